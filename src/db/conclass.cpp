@@ -1,0 +1,96 @@
+#include "db/conclass.h"
+
+#include "common/app_paths.h"
+#include "common/messages.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <atomic>
+
+namespace quorva {
+
+namespace {
+QString next_connection_name() {
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("quorva-connection-%1").arg(++counter);
+}
+} // namespace
+
+ConClass::ConClass() : ConClass(database_path()) {}
+
+ConClass::ConClass(QString databaseFile) : file_(std::move(databaseFile)) {}
+
+ConClass::~ConClass() {
+    release();
+}
+
+void ConClass::ensure_connection() {
+    if (!name_.isEmpty())
+        return;
+    name_ = next_connection_name();
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+}
+
+QSqlDatabase ConClass::cn() {
+    ensure_connection();
+    return QSqlDatabase::database(name_, false);
+}
+
+bool ConClass::is_open() const {
+    return !name_.isEmpty() && QSqlDatabase::database(name_, false).isOpen();
+}
+
+bool ConClass::conopen() {
+    conclose();
+    QSqlDatabase db = cn();
+    const QFileInfo info(file_);
+    if (!info.exists() || !info.isFile()) {
+        Messages::current().plain(kAppTitle,
+                                  QStringLiteral("Could not find the database file '%1'.")
+                                      .arg(QFileInfo(file_).absoluteFilePath()));
+        return false;
+    }
+    // Read-write, never create: a file removed since the check above is not silently recreated.
+    db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                       QStringLiteral("?mode=rw"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        Messages::current().plain(kAppTitle, db.lastError().text());
+        return false;
+    }
+    // Several windows hold connections to one file at once: the rollback journal suits that.
+    // Running a statement also proves that the file is a database.
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
+        const QString error = pragma.lastError().text();
+        pragma = QSqlQuery();
+        db.close();
+        Messages::current().plain(kAppTitle, error);
+        return false;
+    }
+    return true;
+}
+
+void ConClass::conclose() {
+    if (name_.isEmpty())
+        return;
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (db.isOpen())
+        db.close();
+}
+
+void ConClass::release() {
+    if (name_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+}
+
+} // namespace quorva

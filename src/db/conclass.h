@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace quorva {
+
+// One window's own connection to the database file. Each object holds a uniquely named
+// connection, so closing one window's connection never touches another's. Opening never creates
+// the file; a failure is shown in a plain "Quorva" box and the caller carries on with the
+// connection closed.
+class ConClass {
+public:
+    // Connects to Velmo.mdb in the application folder, or to the given file.
+    ConClass();
+    explicit ConClass(QString databaseFile);
+    ~ConClass();
+    ConClass(const ConClass&) = delete;
+    ConClass& operator=(const ConClass&) = delete;
+
+    // Opens the connection, closing it first when open. Returns whether it is open afterwards.
+    bool conopen();
+    // Closes the connection if it is open.
+    void conclose();
+    // The connection; created closed on first use after a release.
+    QSqlDatabase cn();
+    bool is_open() const;
+    // Closes and drops the connection; the next use of cn() creates a new, closed one.
+    void release();
+
+    QString database_file() const { return file_; }
+
+private:
+    void ensure_connection();
+
+    QString file_;
+    QString name_;
+};
+
+} // namespace quorva

@@ -1,0 +1,60 @@
+-- Activity template of the detailed schedule, one row per activity in plan order:
+-- the kick-off, the chain of the analysts (requirements and design), the chain of the
+-- programmers (construction and testing), three parallel activities and the close-out.
+-- The percentage is the share of the Requirements Analysis duration given to the activity;
+-- the kick-off and close-out take their durations from their phases and hold 0.
+
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Project Kick Off', 0);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Study of the current system', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Identification of stakeholders and users', 3);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Stakeholder interviews', 12);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Requirements workshops', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Analysis of business processes', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Collection of sample inputs, outputs and reports', 4);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Analysis of data requirements', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Definition of non-functional requirements', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of the requirements document', 17);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Definition of acceptance criteria', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Internal review of the requirements document', 6);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Rework after the requirements review', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Client review of the requirements document', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Requirements sign-off', 3);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('System architecture design', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Selection of platform and tools', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Logical database design', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Physical database design', 10);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Screen design', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Report design', 12);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Design of interfaces with other systems', 10);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Module design and program outlines', 25);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Security and access control design', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of the system design document', 17);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of the system test plan and test cases', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Design review and rework', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Design sign-off', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Setting up the development environment', 10);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Study of the requirements and design documents', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding standards and program templates', 5);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('User interface prototype', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Creation of the database and its scripts', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of common routines', 20);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of data entry modules', 30);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of processing modules', 35);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of enquiry modules', 20);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of reports', 25);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Coding of interfaces with other systems', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Code review', 15);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Unit testing', 25);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Defect fixing after unit testing', 12);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Integration of modules', 12);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Integration testing', 20);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Defect fixing after integration testing', 10);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of system test data', 8);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('System testing', 25);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Defect fixing after system testing', 12);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Support for user acceptance testing', 10);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of the installation package', 6);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of user documentation', 25);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Preparation of training material', 20);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('User training', 30);
+INSERT INTO tqmxv_sched_master (fqm_xv_task, fqm_xv_percentage) VALUES ('Project Close Out', 0);
