@@ -1,0 +1,188 @@
+#include "projects/project_copy.h"
+
+#include "projects/transaction.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+#include <limits>
+
+namespace quorva {
+
+namespace {
+
+const QStringList& component_columns() {
+    static const QStringList columns{
+        QStringLiteral("fqm_xv_comp_desc"), QStringLiteral("fqm_xv_comp_type"),
+        QStringLiteral("fqm_xv_module"),    QStringLiteral("fqm_xv_comp_complexity"),
+        QStringLiteral("fqm_xv_ftrs"),      QStringLiteral("fqm_xv_dets"),
+    };
+    return columns;
+}
+
+const QStringList& rating_columns() {
+    static const QStringList columns{
+        QStringLiteral("fqm_xv_data_comm"),    QStringLiteral("fqm_xv_distri_data_proc"),
+        QStringLiteral("fqm_xv_performance"),  QStringLiteral("fqm_xv_trans_rate"),
+        QStringLiteral("fqm_xv_config"),       QStringLiteral("fqm_xv_old"),
+        QStringLiteral("fqm_xv_eue"),          QStringLiteral("fqm_xv_ou"),
+        QStringLiteral("fqm_xv_complex_proc"), QStringLiteral("fqm_xv_reuse"),
+        QStringLiteral("fqm_xv_inst_ease"),    QStringLiteral("fqm_xv_ops_ease"),
+        QStringLiteral("fqm_xv_multi_sites"),  QStringLiteral("fqm_xv_facil_chng"),
+    };
+    return columns;
+}
+
+const QStringList& summary_columns() {
+    static const QStringList columns{
+        QStringLiteral("eilow"),     QStringLiteral("eiavg"),    QStringLiteral("eihigh"),
+        QStringLiteral("eolow"),     QStringLiteral("eoavg"),    QStringLiteral("eohigh"),
+        QStringLiteral("eqlow"),     QStringLiteral("eqavg"),    QStringLiteral("eqhigh"),
+        QStringLiteral("ilflow"),    QStringLiteral("ilfavg"),   QStringLiteral("ilfhigh"),
+        QStringLiteral("eiflow"),    QStringLiteral("eifavg"),   QStringLiteral("eifhigh"),
+        QStringLiteral("eitotal"),   QStringLiteral("eototal"),  QStringLiteral("eqtotal"),
+        QStringLiteral("ilftotal"),  QStringLiteral("eiftotal"), QStringLiteral("T_UnadjFP"),
+        QStringLiteral("VAF_Total"), QStringLiteral("T_AdjFP"),  QStringLiteral("FP_PD"),
+        QStringLiteral("PerDays"),
+    };
+    return columns;
+}
+
+const QStringList& figure_columns() {
+    static const QStringList columns = [] {
+        QStringList list{QStringLiteral("fqm_xv_est_size"), QStringLiteral("fqm_xv_est_effort"),
+                         QStringLiteral("fqm_xv_productivity"), QStringLiteral("fqm_xv_pd_cost")};
+        for (const char* prefix : {"fqm_xv_cost", "fqm_xv_utrt", "fqm_xv_qt"})
+            for (int line = 1; line <= 10; ++line)
+                list << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(line);
+        return list;
+    }();
+    return columns;
+}
+
+// The source project's rows of a table, in stored order, with the given columns.
+QList<QSqlRecord> source_rows(const QSqlDatabase& db, const QString& table,
+                              const QString& projectColumn, const QStringList& columns,
+                              const QString& sourceId, SqlResult* result, bool firstOnly = false) {
+    return select_rows(db,
+                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid%4")
+                           .arg(columns.join(u','), table, projectColumn,
+                                firstOnly ? QStringLiteral(" LIMIT 1") : QString()),
+                       {sourceId}, result);
+}
+
+// Adds one row for the new project carrying the source row's values as stored.
+SqlResult add_copy(const QSqlDatabase& db, const QString& table, const QString& projectColumn,
+                   const QString& newId, const QStringList& columns, const QSqlRecord& row,
+                   const Columns& extra = {}) {
+    Columns values{{projectColumn, newId}};
+    for (const QString& column : columns)
+        values.append({column, row.value(column)});
+    return insert_row(db, table, values + extra);
+}
+
+SqlResult copy_components(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
+    const QString table = QStringLiteral("tqmxv_component");
+    const QString project = QStringLiteral("fqm_xv_projectid");
+    SqlResult result;
+    const QList<QSqlRecord> rows =
+        source_rows(db, table, project, component_columns(), sourceId, &result);
+    if (!result || rows.isEmpty())
+        return result;
+    const qint64 first = next_record_number(db, &result);
+    if (!result)
+        return result;
+    if (first - 1 > std::numeric_limits<qint32>::max() - rows.size())
+        return {false, QStringLiteral("The component table has no record numbers left for %1 "
+                                      "more components.")
+                           .arg(rows.size())};
+    qint64 recno = first;
+    for (const QSqlRecord& row : rows) {
+        result = add_copy(db, table, project, newId, component_columns(), row,
+                          {{QStringLiteral("fqm_xv_recno"), recno++}});
+        if (!result)
+            return result;
+    }
+    return result;
+}
+
+SqlResult copy_figures(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
+    SqlResult result;
+    const QList<QSqlRecord> rows =
+        source_rows(db, QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"),
+                    figure_columns(), sourceId, &result, true);
+    if (!result || rows.isEmpty())
+        return result;
+    QStringList assignments;
+    QVariantList values;
+    for (const QString& column : figure_columns()) {
+        assignments << QStringLiteral("%1 = ?").arg(column);
+        values << rows.first().value(column);
+    }
+    values << newId;
+    return exec_sql(db,
+                    QStringLiteral("UPDATE project SET %1 WHERE rowid = (SELECT rowid FROM project "
+                                   "WHERE fqm_xv_project_id = ? ORDER BY rowid LIMIT 1)")
+                        .arg(assignments.join(u',')),
+                    values);
+}
+
+} // namespace
+
+qint64 next_record_number(const QSqlDatabase& db, SqlResult* result) {
+    const QVariant largest =
+        select_value(db,
+                     QStringLiteral("SELECT MAX(fqm_xv_recno) FROM tqmxv_component "
+                                    "WHERE typeof(fqm_xv_recno) = 'integer'"),
+                     {}, result);
+    if (largest.isNull())
+        return 1;
+    // Anything at or past the top of the 32-bit range leaves no number to give.
+    constexpr qint64 top = std::numeric_limits<qint32>::max();
+    const qint64 last = largest.toLongLong();
+    return last < top ? last + 1 : top + 1;
+}
+
+SqlResult copy_estimate_rows(const QSqlDatabase& db, const QString& sourceId,
+                             const QString& newId) {
+    SqlResult result = copy_components(db, sourceId, newId);
+    if (!result)
+        return result;
+
+    // The ratings decide whether the rest is copied: without them the copy ends with the
+    // components.
+    const QString project = QStringLiteral("fqm_xv_projectid");
+    const QList<QSqlRecord> ratings = source_rows(db, QStringLiteral("tqmxv_VAF"), project,
+                                                  rating_columns(), sourceId, &result, true);
+    if (!result || ratings.isEmpty())
+        return result;
+    result = add_copy(db, QStringLiteral("tqmxv_VAF"), project, newId, rating_columns(),
+                      ratings.first());
+    if (!result)
+        return result;
+
+    const QList<QSqlRecord> summaries =
+        source_rows(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), summary_columns(),
+                    sourceId, &result);
+    if (!result)
+        return result;
+    for (const QSqlRecord& row : summaries) {
+        result = add_copy(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), newId,
+                          summary_columns(), row);
+        if (!result)
+            return result;
+    }
+
+    return copy_figures(db, sourceId, newId);
+}
+
+SqlResult copy_project_estimate(const QSqlDatabase& db, const QString& sourceId,
+                                const QString& newId) {
+    ScopedTransaction transaction(db);
+    if (const SqlResult begun = transaction.begun(); !begun)
+        return begun;
+    if (const SqlResult copied = copy_estimate_rows(db, sourceId, newId); !copied)
+        return copied;
+    return transaction.commit();
+}
+
+} // namespace quorva
