@@ -1,0 +1,57 @@
+#include "estimation/component_list_tab.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quorva {
+
+ComponentListTab::ComponentListTab(const QString& headingText, const QString& listName,
+                                   const QStringList& columns, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    heading = new QLabel(headingText, this);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    layout->addWidget(heading);
+
+    list = new QTreeWidget(this);
+    list->setObjectName(listName);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSortingEnabled(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHeaderLabels(columns);
+    list->setToolTip(QStringLiteral("Double Click to Edit/Delete"));
+    list->header()->setStretchLastSection(true);
+    list->setColumnWidth(0, 60);
+    list->setColumnWidth(1, 200);
+    list->setColumnWidth(2, 300);
+    layout->addWidget(list);
+
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        const QList<QTreeWidgetItem*> selected = list->selectedItems();
+        if (selected.isEmpty())
+            return;
+        emit component_chosen(selected.first()->text(1), selected.first()->text(2));
+    });
+}
+
+void ComponentListTab::fill(const QList<ListedComponent>& components) {
+    list->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(components.size());
+    int number = 0;
+    for (const ListedComponent& component : components)
+        rows.append(new QTreeWidgetItem(QStringList{QString::number(++number), component.module,
+                                                    component.name, component.complexity}));
+    list->addTopLevelItems(rows);
+}
+
+} // namespace quorva
