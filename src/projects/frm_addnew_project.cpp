@@ -109,7 +109,17 @@ void Frm_AddNew_Project::follow_subwindow() {
 }
 
 void Frm_AddNew_Project::window_activated() {
-    new_project->Txt_prjname->setFocus();
+    // After the subwindow has placed the focus itself, which it does once it is active; by then
+    // the user may have moved on to another window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool active =
+                subwindow_ ? bool(subwindow_->windowState() & Qt::WindowActive) : isActiveWindow();
+            if (active && isVisible())
+                new_project->Txt_prjname->setFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 bool Frm_AddNew_Project::eventFilter(QObject* watched, QEvent* event) {

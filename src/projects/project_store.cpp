@@ -27,11 +27,10 @@ Columns project_key(const ProjectDetails& project) {
     };
 }
 
-// Whether any stored value of the column stands for the same key as the typed one.
-bool key_taken(const QSqlDatabase& db, const QString& column, const QString& typed,
+// Whether any value the query reads stands for the same key as the typed one.
+bool key_taken(const QSqlDatabase& db, const QString& query, const QString& typed,
                SqlResult* result) {
-    const QList<QSqlRecord> rows =
-        select_rows(db, QStringLiteral("SELECT %1 FROM project").arg(column), {}, result);
+    const QList<QSqlRecord> rows = select_rows(db, query, {}, result);
     return std::any_of(rows.cbegin(), rows.cend(), [&typed](const QSqlRecord& row) {
         return !row.isNull(0) && same_project_key(row.value(0).toString(), typed);
     });
@@ -77,11 +76,13 @@ std::optional<ProjectRefusal>
 check_project_is_new(const QSqlDatabase& db, const ProjectDetails& project, SqlResult* result) {
     SqlResult read;
     std::optional<ProjectRefusal> refusal;
-    if (key_taken(db, QStringLiteral("fqm_xv_project_name"), project.name, &read))
+    if (key_taken(db, QStringLiteral("select fqm_xv_project_name from project"), project.name,
+                  &read))
         refusal = ProjectRefusal{
             QStringLiteral("Project Name already exists ,please enter other Project Name"),
             ProjectField::Name, true};
-    else if (read && key_taken(db, QStringLiteral("fqm_xv_project_id"), project.id, &read))
+    else if (read && key_taken(db, QStringLiteral("select fqm_xv_project_id from project"),
+                               project.id, &read))
         refusal = ProjectRefusal{
             QStringLiteral("Project ID already exists ,please enter other project ID"),
             ProjectField::Id, true};
