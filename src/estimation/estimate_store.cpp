@@ -56,9 +56,8 @@ QVariant EstimateStore::first_rowid(const QString& table, const QString& keyColu
 
 QStringList EstimateStore::project_names() {
     QStringList names;
-    for (const QSqlRecord& row :
-         select_rows(con_.cn(), QStringLiteral("SELECT fqm_xv_project_name FROM project "
-                                               "ORDER BY rowid")))
+    for (const QSqlRecord& row : select_rows(
+             con_.cn(), QStringLiteral("select fqm_xv_project_name from project order by rowid")))
         if (!row.isNull(0))
             names << row.value(0).toString();
     return names;
@@ -175,10 +174,10 @@ CountTable EstimateStore::recount(const QString& projectId) {
 QStringList EstimateStore::characteristic_names() {
     QStringList names;
     for (const QSqlRecord& row :
-         select_rows(con_.cn(), QStringLiteral("SELECT DISTINCT fqm_xv_gsc FROM tqmxv_vaf_aid "
-                                               "WHERE fqm_xv_gsc IS NOT NULL "
-                                               "ORDER BY fqm_xv_gsc")))
-        names << row.value(0).toString();
+         select_rows(con_.cn(), QStringLiteral("select distinct(fqm_xv_gsc) from tqmxv_vaf_aid "
+                                               "order by fqm_xv_gsc")))
+        if (!row.isNull(0))
+            names << row.value(0).toString();
     return names;
 }
 
