@@ -1,0 +1,254 @@
+#include "app/estimator.h"
+
+#include "app/frm_about.h"
+#include "app/help_window.h"
+#include "app/window_wiring.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+
+static void init_estimator_resources() {
+    Q_INIT_RESOURCE(estimator);
+}
+
+namespace quorva {
+
+namespace {
+
+// Lets a child window close itself with QWidget::close(): once its own close has gone through,
+// the frame around it closes too. A close that starts at the frame (its close box) reaches the
+// window through the frame and needs nothing more.
+class ChildWindowCloser final : public QObject {
+public:
+    ChildWindowCloser(QMdiSubWindow* frame, QWidget* window)
+        : QObject(frame), frame_(frame), window_(window) {
+        frame->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        if (watched == frame_) {
+            frameClosing_ = true;
+        } else if (watched == window_) {
+            if (frameClosing_) {
+                frameClosing_ = false;
+            } else {
+                QTimer::singleShot(0, this, [this] {
+                    if (window_ && window_->isHidden() && frame_ && frame_->isVisible())
+                        frame_->close();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> frame_;
+    QPointer<QWidget> window_;
+    bool frameClosing_ = false;
+};
+
+} // namespace
+
+Estimator::Estimator(Windows windows, QWidget* parent) : QMainWindow(parent) {
+    init_estimator_resources();
+    setObjectName(QStringLiteral("Estimator"));
+    setWindowTitle(QStringLiteral("Quorva"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/about_logo.svg")));
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea_->setBackground(palette().brush(QPalette::Dark)); // the application workspace
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Each child window keeps its own size: a maximised one does not maximise the next.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(mdiArea_);
+
+    build_menus();
+    build_toolbar();
+    build_status_bar();
+    for (auto it = commandActions_.cbegin(); it != commandActions_.cend(); ++it)
+        update_enabled(it.key());
+
+    if (windows == Windows::Wired)
+        wire_windows(*this);
+
+    // Opened maximised wherever it is shown from.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+Estimator::~Estimator() = default;
+
+HelpWindow* Estimator::help_window() const {
+    return help_;
+}
+
+void Estimator::set_window_opener(Command command, WindowOpener opener) {
+    openers_.insert(command, std::move(opener));
+    update_enabled(command);
+}
+
+bool Estimator::has_window_opener(Command command) const {
+    return openers_.contains(command) && openers_.value(command).create != nullptr;
+}
+
+void Estimator::update_enabled(Command command) {
+    bool enabled = true;
+    switch (command) {
+    case Command::Exit:
+    case Command::ViewToolBar:
+    case Command::ViewStatusBar:
+    case Command::UserGuide:
+    case Command::About:
+        break;
+    default:
+        enabled = has_window_opener(command);
+        break;
+    }
+    for (QAction* action : commandActions_.value(command))
+        action->setEnabled(enabled);
+}
+
+QAction* Estimator::action(Command command) const {
+    if (QAction* item = menuActions_.value(command))
+        return item;
+    const QList<QAction*> actions = commandActions_.value(command);
+    return actions.isEmpty() ? nullptr : actions.first();
+}
+
+QAction* Estimator::toolbar_action(const QString& key) const {
+    for (QAction* button : tbToolBar->actions())
+        if (button->objectName() == key)
+            return button;
+    return nullptr;
+}
+
+QWidget* Estimator::run(Command command) {
+    QAction* item = action(command);
+    if (item && !item->isEnabled())
+        return nullptr;
+    switch (command) {
+    case Command::Exit:
+        close();
+        return nullptr;
+    case Command::ViewToolBar:
+    case Command::ViewStatusBar:
+        item->trigger();
+        return nullptr;
+    case Command::UserGuide:
+        show_user_guide();
+        return nullptr;
+    case Command::About:
+        show_about();
+        return nullptr;
+    default:
+        return open_window(command);
+    }
+}
+
+QWidget* Estimator::open_window(Command command) {
+    if (!has_window_opener(command))
+        return nullptr;
+    const WindowOpener opener = openers_.value(command);
+    QWidget* window = nullptr;
+    if (opener.mode == OpenMode::Single)
+        window = singleWindows_.value(command);
+
+    if (window) {
+        // Brought forward as it is, keeping what it shows.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            if (frame->isMinimized())
+                frame->showNormal();
+            frame->show();
+            mdiArea_->setActiveSubWindow(frame);
+            frame->raise();
+        }
+    } else {
+        window = opener.create();
+        if (!window)
+            return nullptr;
+        if (opener.mode == OpenMode::Single)
+            singleWindows_.insert(command, window);
+        show_child(window, opener.maximised);
+    }
+    if (opener.on_show)
+        opener.on_show(window);
+    return window;
+}
+
+QMdiSubWindow* Estimator::show_child(QWidget* window, bool maximised) {
+    window->setAttribute(Qt::WA_DeleteOnClose, false); // the frame owns and deletes it
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(windowIcon());
+    new ChildWindowCloser(frame, window);
+    if (maximised)
+        frame->showMaximized();
+    else
+        frame->show();
+    window->show();
+    mdiArea_->setActiveSubWindow(frame);
+    return frame;
+}
+
+void Estimator::show_user_guide() {
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->show_contents();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Estimator::show_about() {
+    Frm_About about(this);
+    about.exec();
+}
+
+void Estimator::refresh_window_list() {
+    windowMenu_->clear();
+    const QList<QMdiSubWindow*> frames = mdiArea_->subWindowList();
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    for (QMdiSubWindow* frame : frames) {
+        if (!frame->isVisible())
+            continue;
+        QString title = frame->windowTitle();
+        title.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = windowMenu_->addAction(title);
+        entry->setCheckable(true);
+        entry->setChecked(frame == active);
+        QPointer<QMdiSubWindow> target(frame);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            mdiArea_->setActiveSubWindow(target);
+        });
+    }
+}
+
+void Estimator::closeEvent(QCloseEvent* event) {
+    // The program ends at once: child windows are not closed one by one and nothing is asked.
+    event->accept();
+    if (help_)
+        help_->close();
+    QCoreApplication::quit();
+}
+
+QMenu* Estimator::createPopupMenu() {
+    return nullptr;
+}
+
+} // namespace quorva

@@ -1,0 +1,95 @@
+#include "app/frm_about.h"
+
+#include "admin/company_details.h"
+#include "common/version.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quorva {
+
+Frm_About::Frm_About(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Frm_About"));
+    setWindowTitle(QStringLiteral("About Quorva"));
+    setModal(true);
+    build();
+    load();
+}
+
+void Frm_About::build() {
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QIcon(QStringLiteral(":/app/about_logo.svg")).pixmap(QSize(64, 64)));
+
+    lblProduct = new QLabel(QStringLiteral("Quorva"), this);
+    lblProduct->setObjectName(QStringLiteral("lblProduct"));
+    QFont large = lblProduct->font();
+    large.setPointSizeF(large.pointSizeF() * 2.4);
+    large.setBold(true);
+    lblProduct->setFont(large);
+
+    lbl_about = new QLabel(this);
+    lbl_about->setObjectName(QStringLiteral("lbl_about"));
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4->setMargin(6);
+    Label4->setFixedWidth(320);
+    Label4->setMinimumHeight(Label4->fontMetrics().lineSpacing() * 3 + 14);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* product = new QHBoxLayout;
+    product->addWidget(imgLogo);
+    product->addSpacing(12);
+    product->addWidget(lblProduct);
+    product->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(product);
+    layout->addWidget(lbl_about);
+    layout->addWidget(Label4);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border
+}
+
+void Frm_About::load() {
+    // With no organisation row (or no database) both lines stay empty.
+    if (!con_.conopen())
+        return;
+    const auto details = first_company_details(con_.cn());
+    con_.conclose();
+    if (!details)
+        return;
+    Label4->setText(details->name + QStringLiteral(",  ") + address_to_shown(details->address));
+    lbl_about->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersion));
+}
+
+void Frm_About::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen.
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace quorva
