@@ -158,16 +158,6 @@ bool CredentialStore::write(const QString& userId, const QString& password, QStr
     return true;
 }
 
-QString trim_blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 QByteArray hash_password(const QString& password) {
     if (!sodium_ready())
         return {};

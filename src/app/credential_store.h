@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,9 +49,6 @@ public:
 private:
     QString file_;
 };
-
-// Removes leading and trailing blanks (spaces) only.
-QString trim_blanks(const QString& text);
 
 // The Argon2id hash string (interactive limits) of the blank-trimmed password; empty on failure.
 QByteArray hash_password(const QString& password);

@@ -164,6 +164,12 @@ QWidget* Estimator::open_window(Command command) {
     QWidget* window = nullptr;
     if (opener.mode == OpenMode::Single)
         window = singleWindows_.value(command);
+    // A window whose frame has been closed (and awaits deletion) is gone for the user.
+    if (window) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        if (!frame || !mdiArea_->subWindowList().contains(frame))
+            window = nullptr;
+    }
 
     if (window) {
         // Brought forward as it is, keeping what it shows.

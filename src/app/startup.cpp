@@ -33,4 +33,12 @@ void Startup::show_login() {
     login_->activateWindow();
 }
 
+frmSplash* Startup::splash() const {
+    return splash_;
+}
+
+LoginForm* Startup::login() const {
+    return login_;
+}
+
 } // namespace quorva

@@ -19,8 +19,8 @@ public:
     // Shows the splash; the login follows on its own.
     void start();
 
-    frmSplash* splash() const { return splash_; } // while it is open
-    LoginForm* login() const { return login_; }   // while it is open
+    frmSplash* splash() const; // while it is open
+    LoginForm* login() const;  // while it is open
 
 signals:
     // The user logged in. Emitted while the login window is still shown: open the main window

@@ -11,10 +11,6 @@ const QStringList& project_types() {
     return types;
 }
 
-QString trim_blanks(const QString& text) {
-    return text.trimmed();
-}
-
 namespace {
 
 ProjectRefusal refuse(const QString& message, std::optional<ProjectField> focus) {

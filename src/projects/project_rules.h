@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,6 @@ inline const QString kProjectSaved = QStringLiteral("Project saved");
 
 // The project types, in list order.
 const QStringList& project_types();
-
-// A name or ID as stored: the typed text without leading and trailing blanks.
-QString trim_blanks(const QString& text);
 
 // A project as the window stores it. Texts are already trimmed.
 struct ProjectDetails {
