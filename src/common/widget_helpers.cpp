@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -79,13 +80,22 @@ void install_digit_key_filter(QLineEdit* edit) {
 }
 
 void install_decimal_key_filter(QLineEdit* edit) {
-    install_key_filter(edit, [](int key, const QString& text) {
-        return decimal_key_filter(key, text);
-    });
+    install_key_filter(edit,
+                       [](int key, const QString& text) { return decimal_key_filter(key, text); });
 }
 
 void select_all_on_focus(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllObject(edit));
+}
+
+QLabel* make_heading(const QString& text, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
 }
 
 void apply_sunken_buttons(QWidget* window) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -23,6 +24,9 @@ void install_decimal_key_filter(QLineEdit* edit);
 
 // A box that receives the focus selects its whole text, so that typing replaces it.
 void select_all_on_focus(QLineEdit* edit);
+
+// A window's or tab's heading: plain text, bold, centred.
+QLabel* make_heading(const QString& text, QWidget* parent);
 
 // Draws every push button of a window with a thin sunken edge.
 void apply_sunken_buttons(QWidget* window);

@@ -1,5 +1,7 @@
 #include "estimation/component_list_tab.h"
 
+#include "common/widget_helpers.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -11,12 +13,7 @@ ComponentListTab::ComponentListTab(const QString& headingText, const QString& li
                                    const QStringList& columns, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    heading = new QLabel(headingText, this);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
+    heading = make_heading(headingText, this);
     layout->addWidget(heading);
 
     list = new QTreeWidget(this);

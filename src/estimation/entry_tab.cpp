@@ -76,12 +76,7 @@ QLineEdit* entry_box(const QString& name, int maxLength, QWidget* parent) {
 EstimateEntryTab::EstimateEntryTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
 
-    heading = new QLabel(QStringLiteral(" Function Points Estimate - Summary Sheet"), this);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
+    heading = make_heading(QStringLiteral(" Function Points Estimate - Summary Sheet"), this);
     layout->addWidget(heading);
 
     // Project and module.

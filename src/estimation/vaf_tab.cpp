@@ -1,6 +1,7 @@
 #include "estimation/vaf_tab.h"
 
 #include "common/numbers.h"
+#include "common/widget_helpers.h"
 #include "estimation/characteristics.h"
 #include "estimation/estimate_store.h"
 
@@ -29,12 +30,7 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
 
 VafTab::VafTab(EstimateStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     auto* layout = new QVBoxLayout(this);
-    heading = new QLabel(QStringLiteral("Value Adjustment Factor"), this);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
+    heading = make_heading(QStringLiteral("Value Adjustment Factor"), this);
     layout->addWidget(heading);
 
     Txt_Ep_Vaf = new QLineEdit(this);
