@@ -116,7 +116,12 @@ void Frm_AddNew_Project::window_activated() {
         [this] {
             const bool active =
                 subwindow_ ? bool(subwindow_->windowState() & Qt::WindowActive) : isActiveWindow();
-            if (active && isVisible())
+            if (!active || !isVisible())
+                return;
+            // The name box of the tab in view: a hidden box would take the user's typing.
+            if (SSTab_New->currentWidget() == copy_project)
+                copy_project->txt_new_prjname->setFocus();
+            else
                 new_project->Txt_prjname->setFocus();
         },
         Qt::QueuedConnection);

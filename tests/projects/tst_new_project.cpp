@@ -392,6 +392,14 @@ void TestNewProject::activationPutsFocusInNameBox() {
     area.setActiveSubWindow(secondSub);
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), second->findChild<QWidget*>("Txt_prjname"));
+
+    // With the copy tab in view, the focus goes to that tab's name box, never to a hidden one,
+    // and Enter then saves the copy.
+    first->SSTab_New->setCurrentIndex(1);
+    area.setActiveSubWindow(firstSub);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), first->findChild<QWidget*>("txt_new_prjname"));
+    QVERIFY(first->findChild<QPushButton*>("cmd_ext_ok")->isDefault());
 }
 
 void TestNewProject::closingReleasesTheConnection() {
