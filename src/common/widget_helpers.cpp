@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
+#include <algorithm>
 
 namespace quorva {
 
@@ -86,6 +88,23 @@ void install_decimal_key_filter(QLineEdit* edit) {
 
 void select_all_on_focus(QLineEdit* edit) {
     edit->installEventFilter(new SelectAllObject(edit));
+}
+
+void set_text_in_full(QLineEdit* edit, const QString& text) {
+    static const char* const kTypingLimit = "quorva_typing_limit";
+    QVariant limit = edit->property(kTypingLimit);
+    if (!limit.isValid()) {
+        limit = edit->maxLength();
+        edit->setProperty(kTypingLimit, limit);
+        // Once the user's editing brings the text within the limit, the limit holds again.
+        const int typingLimit = limit.toInt();
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, typingLimit](const QString& t) {
+            if (t.size() <= typingLimit)
+                edit->setMaxLength(typingLimit);
+        });
+    }
+    edit->setMaxLength(std::max(limit.toInt(), int(text.size())));
+    edit->setText(text);
 }
 
 QLabel* make_heading(const QString& text, QWidget* parent) {

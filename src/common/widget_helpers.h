@@ -25,6 +25,10 @@ void install_decimal_key_filter(QLineEdit* edit);
 // A box that receives the focus selects its whole text, so that typing replaces it.
 void select_all_on_focus(QLineEdit* edit);
 
+// Shows a stored text in full. A box's length limit is for typing: a longer stored value widens the
+// limit for as long as it stands there instead of being cut (and written back cut).
+void set_text_in_full(QLineEdit* edit, const QString& text);
+
 // A window's or tab's heading: plain text, bold, centred.
 QLabel* make_heading(const QString& text, QWidget* parent);
 

@@ -27,7 +27,7 @@ inline const QString kHigh = QStringLiteral("High");
 inline const std::array<QString, kComplexityCount> kComplexities = {kLow, kAverage, kHigh};
 
 // The report columns of the count table, type by type (Low, Average, High), and of the row totals.
-inline const std::array<QString, kTypeCount * kComplexityCount> kCountColumns = {
+inline const std::array<QString, kTypeCount* kComplexityCount> kCountColumns = {
     QStringLiteral("eilow"),  QStringLiteral("eiavg"),  QStringLiteral("eihigh"),
     QStringLiteral("eolow"),  QStringLiteral("eoavg"),  QStringLiteral("eohigh"),
     QStringLiteral("eqlow"),  QStringLiteral("eqavg"),  QStringLiteral("eqhigh"),

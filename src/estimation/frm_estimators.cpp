@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/widget_helpers.h"
 #include "estimation/component_list_tab.h"
 #include "estimation/entry_tab.h"
 #include "estimation/summary_frame.h"
@@ -125,10 +126,10 @@ void Frm_Estimators::select_project() {
     if (!project)
         return;
     const QVariant productivity = project->productivity;
-    entry_tab->summary->Txt_Productivity->setText(productivity.isNull() ||
-                                                          productivity.toString().isEmpty()
-                                                      ? format_number(kDefaultProductivity)
-                                                      : format_number(productivity.toDouble()));
+    set_text_in_full(entry_tab->summary->Txt_Productivity,
+                     productivity.isNull() || productivity.toString().isEmpty()
+                         ? format_number(kDefaultProductivity)
+                         : format_number(productivity.toDouble()));
 
     QComboBox* modules = entry_tab->cmb_module_name;
     EstimateEntryTab::fill_sorted(modules, store_.module_names(projectId_));
@@ -192,15 +193,19 @@ void Frm_Estimators::save_component() {
         return refuse(QStringLiteral("Module Name is blank"), e->cmb_module_name);
     if (name.trimmed().isEmpty())
         return refuse(QStringLiteral("Function Point Name is blank"), e->Txt_comp_Desc);
-    const double firstCount = read_number(e->txt_ftrs->text().trimmed());
+    // Judged as the whole numbers that are stored: a pasted "0.5" is zero, not a count.
+    const int firstCount = static_cast<int>(read_number(e->txt_ftrs->text().trimmed()));
     if (firstCount <= 0)
         return refuse(QStringLiteral("FTRs box is blank or zero"), e->txt_ftrs);
-    const double dets = read_number(e->txt_dets->text());
+    const int dets = static_cast<int>(read_number(e->txt_dets->text()));
     if (dets <= 0)
         return refuse(QStringLiteral("DETs box is blank or zero"), e->txt_dets);
+    // The productivity box's own rule holds for a save made while it still has the focus, so
+    // the stored productivity is the one the effort is computed with.
+    e->summary->apply_productivity_rule();
 
     if (!store_.save_component(projectId_, module, name, e->cbo_comp_Type->currentText(),
-                               static_cast<int>(firstCount), static_cast<int>(dets))) {
+                               firstCount, dets)) {
         report_failure(QStringLiteral("The component could not be saved."));
         return;
     }
@@ -227,10 +232,10 @@ void Frm_Estimators::load_component(int typeIndex, const QString& module, const 
         e->cmb_module_name->setCurrentIndex(moduleIndex);
     e->cmb_module_name->setEditText(module);
     e->Txt_comp_Desc->setText(name);
-    if (!stored->firstCount.isNull())
-        e->txt_ftrs->setText(stored->firstCount.toString());
-    if (!stored->dets.isNull())
-        e->txt_dets->setText(stored->dets.toString());
+    if (!stored->firstCount.toString().isEmpty())
+        set_text_in_full(e->txt_ftrs, stored->firstCount.toString());
+    if (!stored->dets.toString().isEmpty())
+        set_text_in_full(e->txt_dets, stored->dets.toString());
     e->cbo_comp_Type->setCurrentIndex(typeIndex);
     e->switch_count_label();
     e->cmd_delete->setVisible(true);
@@ -289,6 +294,7 @@ void Frm_Estimators::recompute() {
 void Frm_Estimators::save_project() {
     if (!require_project())
         return;
+    entry_tab->summary->apply_productivity_rule();
     switch (store_.save_project(projectId_, entry_tab->summary->figures())) {
     case EstimateStore::ProjectSave::Saved:
         break;

@@ -4,6 +4,7 @@
 #include "common/widget_helpers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,16 +131,24 @@ EstimateFigures SummaryFrame::figures() const {
     return figures;
 }
 
-void SummaryFrame::productivity_left() {
+void SummaryFrame::apply_productivity_rule() {
     if (read_number(Txt_Productivity->text()) <= 0)
         Txt_Productivity->setText(format_number(kDefaultProductivity));
+}
+
+void SummaryFrame::productivity_left() {
+    apply_productivity_rule();
     Txt_Per_Days->setText(
         format_number(read_number(Txt_Adj_FP->text()) / read_number(Txt_Productivity->text())));
 }
 
 bool SummaryFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Txt_Productivity && event->type() == QEvent::FocusOut)
-        productivity_left();
+    // Leaving the box, not switching to another application or opening its context menu.
+    if (watched == Txt_Productivity && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            productivity_left();
+    }
     return QGroupBox::eventFilter(watched, event);
 }
 

@@ -28,6 +28,9 @@ public:
     // Leaving the productivity box: a productivity that does not read as a positive number becomes
     // the default, and the effort is recomputed from the adjusted size at once.
     void productivity_left();
+    // The productivity box's rule alone: a productivity that does not read as a positive number
+    // becomes the default.
+    void apply_productivity_rule();
 
     // The grid, row by row: counts of "Low", "Average", "High", then the row total.
     QLineEdit* Txt_Low = nullptr;

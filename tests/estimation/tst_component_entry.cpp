@@ -27,6 +27,7 @@ private slots:
     void sameNameAndModuleUpdatesAnotherModuleAdds();
     void validation_data();
     void validation();
+    void pastedFractionIsNotACount();
     void enterPressesSave();
     void countLabelSwitch();
     void countBoxesTakeDigitsUpToTheirLimit();
@@ -363,6 +364,20 @@ void TestComponentEntry::validation() {
     // Nothing typed is lost.
     QCOMPARE(d.text(kName), name);
     QCOMPARE(d.text(kDets), dets);
+}
+
+void TestComponentEntry::pastedFractionIsNotACount() {
+    EstimatorDriver d;
+    d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
+    d.open();
+    EstimatorDriver::type_into(d.combo(kModule)->lineEdit(), QStringLiteral("Orders"));
+    d.type(kName, QStringLiteral("Entry"));
+    d.type(kFtrs, QStringLiteral("2"));
+    d.box(kDets)->selectAll();
+    d.box(kDets)->insert(QStringLiteral("0.5")); // pasted: the key filter never sees it
+    d.click(QStringLiteral("Cmd_Save"));
+    QCOMPARE(d.messages.last_text(), QStringLiteral("DETs box is blank or zero"));
+    QCOMPARE(d.folder.count(QStringLiteral("select count(*) from tqmxv_component")), 0);
 }
 
 void TestComponentEntry::enterPressesSave() {

@@ -60,6 +60,7 @@ private slots:
     void productivityBox_data();
     void productivityBox();
     void productivityZeroAtASaveByEnter();
+    void storedProductivityIsKeptInFull();
     void saveProjectKeepsTheCountsOfTheLastComponentSave();
     void saveProjectAddsAMissingReportRow();
     void saveProjectForAProjectThatIsGone();
@@ -323,6 +324,25 @@ void TestEstimateSummary::productivityZeroAtASaveByEnter() {
     QCOMPARE(d.text(QStringLiteral("Txt_Adj_FP")), QStringLiteral("15"));
     QCOMPARE(d.text(QStringLiteral("Txt_Per_Days")), QStringLiteral("23.0769230769231"));
     QCOMPARE(report(d, QStringLiteral("PerDays")).toDouble(), 23.0769230769231);
+    // The box's rule holds for the save too: the stored productivity is the one used.
+    QCOMPARE(d.text(kProductivity), QStringLiteral("0.65"));
+    QCOMPARE(report(d, QStringLiteral("FP_PD")).toDouble(), 0.65);
+    QCOMPARE(d.folder.value(QStringLiteral("select fqm_xv_productivity from project")).toDouble(),
+             0.65);
+}
+
+void TestEstimateSummary::storedProductivityIsKeptInFull() {
+    EstimatorDriver d;
+    d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 0.6666667);
+    add_ratings(d, QStringLiteral("P1"), 35);
+    d.open();
+    QCOMPARE(d.text(kProductivity), QStringLiteral("0.6666667"));
+    d.click(QStringLiteral("Save_Project"));
+    QCOMPARE(d.folder.value(QStringLiteral("select fqm_xv_productivity from project")).toDouble(),
+             0.6666667);
+    // Typing is still held to five characters.
+    d.type(kProductivity, QStringLiteral("1.234567"));
+    QCOMPARE(d.text(kProductivity), QStringLiteral("1.234"));
 }
 
 void TestEstimateSummary::saveProjectKeepsTheCountsOfTheLastComponentSave() {
