@@ -18,7 +18,7 @@ namespace quorva {
 namespace {
 
 const QString kFormat = QStringLiteral("Quorva login credential");
-constexpr int kVersion = 1;
+constexpr int kFileFormatVersion = 1;
 constexpr qint64 kMaxFileSize = 64 * 1024; // a credential is a few hundred bytes
 
 bool sodium_ready() {
@@ -109,7 +109,7 @@ CredentialRead CredentialStore::read() const {
         return damaged(QStringLiteral("its contents cannot be read"));
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != kFormat ||
-        object.value(QStringLiteral("version")).toInt() != kVersion)
+        object.value(QStringLiteral("version")).toInt() != kFileFormatVersion)
         return damaged(QStringLiteral("it is not a Quorva credential of a known version"));
     const QJsonValue userId = object.value(QStringLiteral("user_id"));
     const QJsonValue hash = object.value(QStringLiteral("password_hash"));
@@ -130,7 +130,7 @@ bool CredentialStore::write(const QString& userId, const QString& password, QStr
     if (hash.isEmpty())
         return fail(error, QStringLiteral("The password could not be hashed."));
     const QJsonObject object{{QStringLiteral("format"), kFormat},
-                             {QStringLiteral("version"), kVersion},
+                             {QStringLiteral("version"), kFileFormatVersion},
                              {QStringLiteral("user_id"), userId},
                              {QStringLiteral("password_hash"), QString::fromLatin1(hash)}};
     const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);

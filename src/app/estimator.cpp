@@ -157,6 +157,29 @@ QWidget* Estimator::run(Command command) {
     }
 }
 
+namespace {
+// A minimised child window comes back as it was before, maximised or at its own size.
+const char* const kWasMaximised = "quorva_was_maximised";
+
+// Remembers, as a window is minimised, whether it was maximised.
+void remember_state_before_minimising(QMdiSubWindow* frame) {
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, frame,
+                     [frame](Qt::WindowStates before, Qt::WindowStates after) {
+                         if ((after & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+                             frame->setProperty(kWasMaximised, bool(before & Qt::WindowMaximized));
+                     });
+}
+
+void restore_if_minimised(QMdiSubWindow* frame) {
+    if (!frame->isMinimized())
+        return;
+    if (frame->property(kWasMaximised).toBool())
+        frame->showMaximized();
+    else
+        frame->showNormal();
+}
+} // namespace
+
 QWidget* Estimator::open_window(Command command) {
     if (!has_window_opener(command))
         return nullptr;
@@ -174,8 +197,7 @@ QWidget* Estimator::open_window(Command command) {
     if (window) {
         // Brought forward as it is, keeping what it shows.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-            if (frame->isMinimized())
-                frame->showNormal();
+            restore_if_minimised(frame);
             frame->show();
             mdiArea_->setActiveSubWindow(frame);
             frame->raise();
@@ -199,6 +221,7 @@ QMdiSubWindow* Estimator::show_child(QWidget* window, bool maximised) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(windowIcon());
     new ChildWindowCloser(frame, window);
+    remember_state_before_minimising(frame);
     if (maximised)
         frame->showMaximized();
     else
@@ -238,8 +261,7 @@ void Estimator::refresh_window_list() {
         connect(entry, &QAction::triggered, this, [this, target] {
             if (!target)
                 return;
-            if (target->isMinimized())
-                target->showNormal();
+            restore_if_minimised(target);
             mdiArea_->setActiveSubWindow(target);
         });
     }

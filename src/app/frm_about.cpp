@@ -41,6 +41,7 @@ void Frm_About::build() {
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setTextFormat(Qt::PlainText); // an organisation's name is never markup
     Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);

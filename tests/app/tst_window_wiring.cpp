@@ -114,6 +114,13 @@ void TestWindowWiring::openProjectShowsOneEstimateWindowWithoutReloading() {
     QCOMPARE(frame.mdi_area()->activeSubWindow()->widget(), estimate);
     QCOMPARE(entries(projects), QStringList{"One"}); // kept as it was, not reloaded
 
+    // Minimised, it comes back maximised as it was.
+    auto* frameOfEstimate = qobject_cast<QMdiSubWindow*>(estimate->parentWidget());
+    frameOfEstimate->showMinimized();
+    QCOMPARE(frame.run(Command::OpenProject), estimate);
+    QVERIFY(frameOfEstimate->isMaximized());
+    QVERIFY(!frameOfEstimate->isMinimized());
+
     // Closed and opened again, it loads afresh.
     control<QPushButton>(estimate, "cmd_Cancel")->click();
     QTRY_VERIFY(windows_of(frame, QStringLiteral("Function Points")).isEmpty());
