@@ -21,8 +21,8 @@ void BM_CountAndSummarise(benchmark::State& state) {
     const QList<ComponentKind> components = make_components(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const CountTable table = count_components(components);
-        SummaryTexts summary = compute_summary(table, QStringLiteral("0.95"),
-                                               QStringLiteral("0.65"));
+        SummaryTexts summary =
+            compute_summary(table, QStringLiteral("0.95"), QStringLiteral("0.65"));
         benchmark::DoNotOptimize(summary);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

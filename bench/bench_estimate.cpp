@@ -42,9 +42,8 @@ public:
                  QStringLiteral("insert into project (fqm_xv_project_id, fqm_xv_project_name, "
                                 "fqm_et_est_tech, fqm_xv_productivity) values (?, ?, ?, ?)"),
                  {kProject, QStringLiteral("Large"), QStringLiteral("Function Points"), 0.5});
-        exec_sql(db,
-                 QStringLiteral("insert into project (fqm_xv_project_id, fqm_xv_project_name, "
-                                "fqm_et_est_tech) values ('P0', 'Small', 'Function Points')"));
+        exec_sql(db, QStringLiteral("insert into project (fqm_xv_project_id, fqm_xv_project_name, "
+                                    "fqm_et_est_tech) values ('P0', 'Small', 'Function Points')"));
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral(
             "insert into tqmxv_component (fqm_xv_projectid, fqm_xv_module, fqm_xv_comp_desc, "

@@ -9,7 +9,7 @@ namespace quorva {
 QString app_folder();
 void set_app_folder(const QString& folder); // empty restores the executable's folder
 
-QString database_path(); // Velmo.mdb in the application folder
+QString database_path();   // Velmo.mdb in the application folder
 QString user_guide_path(); // QUORVA.html in the application folder
 
 inline const QString kDatabaseFileName = QStringLiteral("Velmo.mdb");

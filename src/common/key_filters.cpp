@@ -10,8 +10,7 @@ bool is_ascii_digit(int key) {
 
 bool name_key_filter(int key) {
     return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || is_ascii_digit(key) ||
-           key == '-' || key == '.' || key == '/' || key == '_' || key == ' ' ||
-           key == kBackspace;
+           key == '-' || key == '.' || key == '/' || key == '_' || key == ' ' || key == kBackspace;
 }
 
 bool digit_key_filter(int key) {

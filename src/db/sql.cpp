@@ -112,11 +112,11 @@ StoreOutcome store_row(const QSqlDatabase& db, const QString& table, const Colum
         keyValues << value;
     }
     SqlResult found;
-    const QVariant rowid = select_value(
-        db,
-        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
-            .arg(table, conditions.join(QStringLiteral(" AND "))),
-        keyValues, &found);
+    const QVariant rowid =
+        select_value(db,
+                     QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+                         .arg(table, conditions.join(QStringLiteral(" AND "))),
+                     keyValues, &found);
     if (!found)
         return fail(found.error);
 

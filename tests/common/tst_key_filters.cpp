@@ -54,9 +54,15 @@ void TestKeyFilters::typedKeysAreFiltered_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("name") << "name" << "O'Brien; DROP-1.a/b_c" << "OBrien DROP-1.a/b_c";
-    QTest::newRow("digits") << "digit" << "1a2.3-" << "123";
-    QTest::newRow("decimal") << "decimal" << "1.2.3x4" << "1.234";
+    QTest::newRow("name") << "name"
+                          << "O'Brien; DROP-1.a/b_c"
+                          << "OBrien DROP-1.a/b_c";
+    QTest::newRow("digits") << "digit"
+                            << "1a2.3-"
+                            << "123";
+    QTest::newRow("decimal") << "decimal"
+                             << "1.2.3x4"
+                             << "1.234";
 }
 
 void TestKeyFilters::typedKeysAreFiltered() {

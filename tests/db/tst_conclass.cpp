@@ -49,7 +49,8 @@ void TestConClass::connectionsAreIndependent() {
     QVERIFY(first.conopen());
     QVERIFY(second.conopen());
     QVERIFY(first.cn().connectionName() != second.cn().connectionName());
-    QVERIFY(exec_sql(first.cn(), QStringLiteral("insert into project (fqm_xv_project_id) values (?)"),
+    QVERIFY(exec_sql(first.cn(),
+                     QStringLiteral("insert into project (fqm_xv_project_id) values (?)"),
                      {QStringLiteral("P1")}));
     first.conclose();
     QVERIFY(second.is_open());
@@ -120,11 +121,10 @@ void TestConClass::storeRowAddsThenUpdatesTheFirstMatch() {
     folder.exec(QStringLiteral("insert into tqmxv_vaf (fqm_xv_projectid) values ('P1')"));
     QCOMPARE(store_row(con.cn(), table, key, {{QStringLiteral("fqm_xv_reuse"), 5}}),
              StoreOutcome::Updated);
-    QCOMPARE(folder.value(QStringLiteral("select fqm_xv_reuse from tqmxv_vaf order by rowid"))
-                 .toInt(),
-             5);
-    QCOMPARE(folder.value(QStringLiteral(
-                              "select fqm_xv_reuse from tqmxv_vaf order by rowid desc"))
+    QCOMPARE(
+        folder.value(QStringLiteral("select fqm_xv_reuse from tqmxv_vaf order by rowid")).toInt(),
+        5);
+    QCOMPARE(folder.value(QStringLiteral("select fqm_xv_reuse from tqmxv_vaf order by rowid desc"))
                  .toInt(),
              0);
 }
@@ -141,9 +141,10 @@ void TestConClass::valuesWithApostrophesAreBound() {
     QCOMPARE(store_row(con.cn(), QStringLiteral("tqmxv_component"), key,
                        {{QStringLiteral("fqm_xv_comp_desc"), hostile}}),
              StoreOutcome::Updated);
-    QCOMPARE(folder.value(QStringLiteral("select fqm_xv_comp_desc from tqmxv_component where "
-                                         "fqm_xv_module = ?"),
-                          {hostile})
+    QCOMPARE(folder
+                 .value(QStringLiteral("select fqm_xv_comp_desc from tqmxv_component where "
+                                       "fqm_xv_module = ?"),
+                        {hostile})
                  .toString(),
              hostile);
     QCOMPARE(folder.count(QStringLiteral("select count(*) from project")), 0);
@@ -159,8 +160,7 @@ void TestConClass::storeRowRefusesNamesThatAreNotIdentifiers() {
                        {{QStringLiteral("fqm_xv_project_id"), 1}}, {}, &error),
              StoreOutcome::Failed);
     QVERIFY(!error.isEmpty());
-    QCOMPARE(store_row(con.cn(), QStringLiteral("project"),
-                       {{QStringLiteral("a=1 or 1"), 1}}, {}),
+    QCOMPARE(store_row(con.cn(), QStringLiteral("project"), {{QStringLiteral("a=1 or 1"), 1}}, {}),
              StoreOutcome::Failed);
 }
 

@@ -10,12 +10,13 @@
 using namespace quorva;
 
 namespace {
-const QStringList kCharacteristics = {
-    "Data Communications",  "Distributed Data Processing", "Performance",
-    "Heavily Used Configuration", "Transaction Rate", "Online Data Entry",
-    "End-User Efficiency",  "Online Update",               "Complex Processing",
-    "Reusability",          "Installation Ease",           "Operational Ease",
-    "Multiple Sites",       "Facilitate Change"};
+const QStringList kCharacteristics = {"Data Communications", "Distributed Data Processing",
+                                      "Performance",         "Heavily Used Configuration",
+                                      "Transaction Rate",    "Online Data Entry",
+                                      "End-User Efficiency", "Online Update",
+                                      "Complex Processing",  "Reusability",
+                                      "Installation Ease",   "Operational Ease",
+                                      "Multiple Sites",      "Facilitate Change"};
 }
 
 class TestDeliveredDatabase : public QObject {
@@ -47,7 +48,8 @@ void TestDeliveredDatabase::tablesAndColumnsAnswerInAnyCase_data() {
                              << "fqm_xv_project_id,fqm_xv_project_name,fqm_xv_project_type,"
                                 "fqm_xv_project_start_date,fqm_xv_project_end_date,fqm_et_est_tech,"
                                 "fqm_xv_est_size,fqm_xv_est_effort,fqm_xv_productivity,"
-                                "fqm_xv_pd_cost" + costs;
+                                "fqm_xv_pd_cost" +
+                                    costs;
     QTest::newRow("component") << "tqmxv_Component"
                                << "fqm_xv_recno,fqm_xv_projectid,fqm_xv_module,fqm_xv_comp_Desc,"
                                   "fqm_xv_comp_type,fqm_xv_comp_complexity,fqm_xv_ftrs,fqm_xv_dets";
@@ -57,24 +59,30 @@ void TestDeliveredDatabase::tablesAndColumnsAnswerInAnyCase_data() {
                                 "fqm_xv_eue,fqm_xv_ou,fqm_xv_complex_proc,fqm_xv_reuse,"
                                 "fqm_xv_inst_ease,fqm_xv_ops_ease,fqm_xv_multi_sites,"
                                 "fqm_xv_facil_chng";
-    QTest::newRow("guidance") << "tqmxv_vaf_aid" << "fqm_xv_gsc,fqm_xv_desc";
-    QTest::newRow("summary") << "Report_FP"
-                             << "ProjectId,eilow,eiavg,eihigh,eolow,eoavg,eohigh,eqlow,eqavg,eqhigh,"
-                                "ilflow,ilfavg,ilfhigh,eiflow,eifavg,eifhigh,eitotal,eototal,"
-                                "eqtotal,ilftotal,eiftotal,T_UnadjFP,VAF_Total,T_AdjFP,FP_PD,"
-                                "PerDays";
-    QTest::newRow("cost items") << "tqmxv_cost_items" << "fqm_xv_cst_itm_desc,fqm_xv_cst_itm_utrt";
+    QTest::newRow("guidance") << "tqmxv_vaf_aid"
+                              << "fqm_xv_gsc,fqm_xv_desc";
+    QTest::newRow("summary")
+        << "Report_FP"
+        << "ProjectId,eilow,eiavg,eihigh,eolow,eoavg,eohigh,eqlow,eqavg,eqhigh,"
+           "ilflow,ilfavg,ilfhigh,eiflow,eifavg,eifhigh,eitotal,eototal,"
+           "eqtotal,ilftotal,eiftotal,T_UnadjFP,VAF_Total,T_AdjFP,FP_PD,"
+           "PerDays";
+    QTest::newRow("cost items") << "tqmxv_cost_items"
+                                << "fqm_xv_cst_itm_desc,fqm_xv_cst_itm_utrt";
     QTest::newRow("cost report") << "report_costing"
                                  << "fqm_xv_project_id" + costs + amounts +
                                         ",fqm_xv_pd_cost,fqm_xv_estime,fqm_xv_eff_cost,"
                                         "fqm_xv_tot_cost";
-    QTest::newRow("organisation") << "Tqmxv_companydetails" << "fqm_xv_companyname,fqm_xv_address";
-    QTest::newRow("holidays") << "TQMXV_HOLIDAYS" << "fqm_xv_holiday";
+    QTest::newRow("organisation") << "Tqmxv_companydetails"
+                                  << "fqm_xv_companyname,fqm_xv_address";
+    QTest::newRow("holidays") << "TQMXV_HOLIDAYS"
+                              << "fqm_xv_holiday";
     QTest::newRow("schedule") << "Schedule"
                               << "fqm_xv_project_id,fqm_xv_kickoff,fqm_xv_reqs,fqm_xv_design,"
                                  "fqm_xv_const,fqm_xv_test,fqm_xv_docs,fqm_xv_trg,fqm_xv_close,"
                                  "fqm_xv_prj_stdt,fqm_xv_anals,fqm_xv_pgmrs,fqm_xv_eff_pd";
-    QTest::newRow("activities") << "tqmxv_SCHED_master" << "fqm_xv_task,fqm_xv_percentage";
+    QTest::newRow("activities") << "tqmxv_SCHED_master"
+                                << "fqm_xv_task,fqm_xv_percentage";
 }
 
 void TestDeliveredDatabase::tablesAndColumnsAnswerInAnyCase() {
@@ -174,12 +182,13 @@ void TestDeliveredDatabase::existingFileIsNeverOverwritten() {
 }
 
 void TestDeliveredDatabase::splitterKeepsQuotedSemicolons() {
-    const QStringList statements = split_sql_statements(
-        "-- a comment; with a semicolon\n"
-        "insert into t values ('a;b', 'it''s -- not a comment');\n"
-        "insert into t values (1);  \n  \n");
+    const QStringList statements =
+        split_sql_statements("-- a comment; with a semicolon\n"
+                             "insert into t values ('a;b', 'it''s -- not a comment');\n"
+                             "insert into t values (1);  \n  \n");
     QCOMPARE(statements.size(), 2);
-    QCOMPARE(statements[0], QStringLiteral("insert into t values ('a;b', 'it''s -- not a comment')"));
+    QCOMPARE(statements[0],
+             QStringLiteral("insert into t values ('a;b', 'it''s -- not a comment')"));
     QCOMPARE(statements[1], QStringLiteral("insert into t values (1)"));
 }
 

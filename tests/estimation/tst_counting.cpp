@@ -31,25 +31,44 @@ void TestCounting::classification_data() {
         const char* result;
     };
     const Case cases[] = {
-        {"External Input", 1, 15, "Low"},       {"External Input", 1, 16, "Average"},
-        {"External Input", 2, 4, "Low"},        {"External Input", 2, 5, "Average"},
-        {"External Input", 2, 15, "Average"},   {"External Input", 2, 16, "High"},
-        {"External Input", 3, 4, "Average"},    {"External Input", 3, 5, "High"},
-        {"External Input", 40, 1, "Average"},   {"External Input", 1, 1, "Low"},
-        {"External Output", 1, 19, "Low"},      {"External Output", 1, 20, "Average"},
-        {"External Output", 3, 5, "Low"},       {"External Output", 3, 6, "Average"},
-        {"External Output", 3, 19, "Average"},  {"External Output", 3, 20, "High"},
-        {"External Output", 4, 5, "Average"},   {"External Output", 4, 6, "High"},
-        {"External Query", 1, 19, "Low"},       {"External Query", 1, 20, "Average"},
-        {"External Query", 2, 5, "Low"},        {"External Query", 3, 20, "High"},
-        {"External Query", 4, 5, "Average"},    {"External Query", 99, 999, "High"},
-        {"Internal Logical File", 1, 50, "Low"}, {"Internal Logical File", 1, 51, "Average"},
-        {"Internal Logical File", 5, 19, "Low"}, {"Internal Logical File", 5, 20, "Average"},
-        {"Internal Logical File", 5, 50, "Average"}, {"Internal Logical File", 5, 51, "High"},
-        {"Internal Logical File", 6, 19, "Average"}, {"Internal Logical File", 6, 20, "High"},
-        {"External Interface File", 1, 50, "Low"}, {"External Interface File", 1, 51, "Average"},
-        {"External Interface File", 2, 20, "Average"}, {"External Interface File", 5, 51, "High"},
-        {"External Interface File", 6, 19, "Average"}, {"External Interface File", 6, 20, "High"},
+        {"External Input", 1, 15, "Low"},
+        {"External Input", 1, 16, "Average"},
+        {"External Input", 2, 4, "Low"},
+        {"External Input", 2, 5, "Average"},
+        {"External Input", 2, 15, "Average"},
+        {"External Input", 2, 16, "High"},
+        {"External Input", 3, 4, "Average"},
+        {"External Input", 3, 5, "High"},
+        {"External Input", 40, 1, "Average"},
+        {"External Input", 1, 1, "Low"},
+        {"External Output", 1, 19, "Low"},
+        {"External Output", 1, 20, "Average"},
+        {"External Output", 3, 5, "Low"},
+        {"External Output", 3, 6, "Average"},
+        {"External Output", 3, 19, "Average"},
+        {"External Output", 3, 20, "High"},
+        {"External Output", 4, 5, "Average"},
+        {"External Output", 4, 6, "High"},
+        {"External Query", 1, 19, "Low"},
+        {"External Query", 1, 20, "Average"},
+        {"External Query", 2, 5, "Low"},
+        {"External Query", 3, 20, "High"},
+        {"External Query", 4, 5, "Average"},
+        {"External Query", 99, 999, "High"},
+        {"Internal Logical File", 1, 50, "Low"},
+        {"Internal Logical File", 1, 51, "Average"},
+        {"Internal Logical File", 5, 19, "Low"},
+        {"Internal Logical File", 5, 20, "Average"},
+        {"Internal Logical File", 5, 50, "Average"},
+        {"Internal Logical File", 5, 51, "High"},
+        {"Internal Logical File", 6, 19, "Average"},
+        {"Internal Logical File", 6, 20, "High"},
+        {"External Interface File", 1, 50, "Low"},
+        {"External Interface File", 1, 51, "Average"},
+        {"External Interface File", 2, 20, "Average"},
+        {"External Interface File", 5, 51, "High"},
+        {"External Interface File", 6, 19, "Average"},
+        {"External Interface File", 6, 20, "High"},
     };
     for (const Case& c : cases)
         QTest::addRow("%s F%d D%d", c.type, c.f, c.d)
@@ -105,8 +124,8 @@ void TestCounting::emptyProjectGivesZeros() {
 }
 
 void TestCounting::factor_data() {
-    QTest::addColumn<int>("degree");    // every characteristic rated the same
-    QTest::addColumn<int>("extra");     // added to the first characteristic
+    QTest::addColumn<int>("degree"); // every characteristic rated the same
+    QTest::addColumn<int>("extra");  // added to the first characteristic
     QTest::addColumn<QString>("factor");
     QTest::newRow("TDI 0") << 0 << 0 << "0.65";
     QTest::newRow("TDI 2") << 0 << 2 << "0.67";
@@ -132,19 +151,41 @@ void TestCounting::summaryChain_data() {
     QTest::addColumn<QString>("unadjusted");
     QTest::addColumn<QString>("adjusted");
     QTest::addColumn<QString>("personDays");
-    QTest::newRow("100 x 0.95 / 0.65") << 25 << 0 << "0.95" << "0.65" << "100" << "95"
+    QTest::newRow("100 x 0.95 / 0.65") << 25 << 0 << "0.95"
+                                       << "0.65"
+                                       << "100"
+                                       << "95"
                                        << "146.153846153846";
-    QTest::newRow("one average EI, one high ILF") << 1 << 1 << "1" << "0.5" << "19" << "19"
+    QTest::newRow("one average EI, one high ILF") << 1 << 1 << "1"
+                                                  << "0.5"
+                                                  << "19"
+                                                  << "19"
                                                   << "38";
-    QTest::newRow("empty factor text") << 25 << 0 << "" << "0.65" << "100" << "0" << "0";
-    QTest::newRow("productivity 0 takes 0.65") << 25 << 0 << "0.95" << "0" << "100" << "95"
+    QTest::newRow("empty factor text") << 25 << 0 << ""
+                                       << "0.65"
+                                       << "100"
+                                       << "0"
+                                       << "0";
+    QTest::newRow("productivity 0 takes 0.65") << 25 << 0 << "0.95"
+                                               << "0"
+                                               << "100"
+                                               << "95"
                                                << "146.153846153846";
-    QTest::newRow("negative productivity takes 0.65") << 25 << 0 << "0.95" << "-2" << "100"
-                                                      << "95" << "146.153846153846";
-    QTest::newRow("non-numeric productivity takes 0.65") << 0 << 1 << "1" << "x" << "15" << "15"
+    QTest::newRow("negative productivity takes 0.65") << 25 << 0 << "0.95"
+                                                      << "-2"
+                                                      << "100"
+                                                      << "95"
+                                                      << "146.153846153846";
+    QTest::newRow("non-numeric productivity takes 0.65") << 0 << 1 << "1"
+                                                         << "x"
+                                                         << "15"
+                                                         << "15"
                                                          << "23.0769230769231";
     // The chain carries 15 digits: 3 x 0.67 / 0.65 from the texts, not from full precision.
-    QTest::newRow("factor read from its text") << 0 << 1 << "0.67" << "0.65" << "15" << "10.05"
+    QTest::newRow("factor read from its text") << 0 << 1 << "0.67"
+                                               << "0.65"
+                                               << "15"
+                                               << "10.05"
                                                << "15.4615384615385";
 }
 
@@ -158,7 +199,8 @@ void TestCounting::summaryChain() {
         components.append(ComponentKind{"External Input", "Average"});
     for (int i = 0; i < highFiles; ++i)
         components.append(ComponentKind{"Internal Logical File", "High"});
-    const SummaryTexts summary = compute_summary(count_components(components), factor, productivity);
+    const SummaryTexts summary =
+        compute_summary(count_components(components), factor, productivity);
     QTEST(summary.unadjusted, "unadjusted");
     QTEST(summary.adjusted, "adjusted");
     QTEST(summary.personDays, "personDays");
