@@ -1,5 +1,6 @@
 #include "projects/project_copy.h"
 
+#include "estimation/characteristics.h"
 #include "projects/transaction.h"
 
 #include <QSqlRecord>
@@ -19,31 +20,26 @@ const QStringList& component_columns() {
     return columns;
 }
 
+// The fourteen degree columns, in the rating list's order.
 const QStringList& rating_columns() {
-    static const QStringList columns{
-        QStringLiteral("fqm_xv_data_comm"),    QStringLiteral("fqm_xv_distri_data_proc"),
-        QStringLiteral("fqm_xv_performance"),  QStringLiteral("fqm_xv_trans_rate"),
-        QStringLiteral("fqm_xv_config"),       QStringLiteral("fqm_xv_old"),
-        QStringLiteral("fqm_xv_eue"),          QStringLiteral("fqm_xv_ou"),
-        QStringLiteral("fqm_xv_complex_proc"), QStringLiteral("fqm_xv_reuse"),
-        QStringLiteral("fqm_xv_inst_ease"),    QStringLiteral("fqm_xv_ops_ease"),
-        QStringLiteral("fqm_xv_multi_sites"),  QStringLiteral("fqm_xv_facil_chng"),
-    };
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const Characteristic& characteristic : kCharacteristics)
+            list << characteristic.column;
+        return list;
+    }();
     return columns;
 }
 
+// Every figure of the summary row: the fifteen counts, the five row totals and the rest.
 const QStringList& summary_columns() {
-    static const QStringList columns{
-        QStringLiteral("eilow"),     QStringLiteral("eiavg"),    QStringLiteral("eihigh"),
-        QStringLiteral("eolow"),     QStringLiteral("eoavg"),    QStringLiteral("eohigh"),
-        QStringLiteral("eqlow"),     QStringLiteral("eqavg"),    QStringLiteral("eqhigh"),
-        QStringLiteral("ilflow"),    QStringLiteral("ilfavg"),   QStringLiteral("ilfhigh"),
-        QStringLiteral("eiflow"),    QStringLiteral("eifavg"),   QStringLiteral("eifhigh"),
-        QStringLiteral("eitotal"),   QStringLiteral("eototal"),  QStringLiteral("eqtotal"),
-        QStringLiteral("ilftotal"),  QStringLiteral("eiftotal"), QStringLiteral("T_UnadjFP"),
-        QStringLiteral("VAF_Total"), QStringLiteral("T_AdjFP"),  QStringLiteral("FP_PD"),
-        QStringLiteral("PerDays"),
-    };
+    static const QStringList columns = [] {
+        QStringList list(kCountColumns.begin(), kCountColumns.end());
+        list << QStringList(kTotalColumns.begin(), kTotalColumns.end());
+        list << QStringLiteral("T_UnadjFP") << QStringLiteral("VAF_Total")
+             << QStringLiteral("T_AdjFP") << QStringLiteral("FP_PD") << QStringLiteral("PerDays");
+        return list;
+    }();
     return columns;
 }
 
