@@ -1,6 +1,7 @@
-// Speed of the function point estimate window on a project of 10,000 components: the recount,
-// recompute and figure write of a component save, filling a component list, and choosing the
-// project. The database is a freshly delivered one in a temporary application folder.
+// Speed of the function point estimate on a project of 10,000 and of 100,000 components: a
+// component save (store, recount, recompute and the figure writes, in one transaction), the
+// recount beside the same grouped query through the SQLite C API, filling a component list, and
+// choosing the project. The database is a freshly delivered one in a temporary application folder.
 #include "common/app_paths.h"
 #include "db/conclass.h"
 #include "db/delivery.h"
@@ -12,25 +13,25 @@
 #include "estimation/summary_frame.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace quorva;
 
 namespace {
 
-constexpr int kComponents = 10000;
 const QString kProject = QStringLiteral("P1");
 
-// A temporary application folder whose database holds one project with 10,000 External Inputs
-// spread over 20 modules and the three complexities, and one other small project.
+// A temporary application folder whose database holds one project with `components` External
+// Inputs spread over 20 modules and the three complexities, and one other project of 1,000.
 class BenchDatabase {
 public:
-    BenchDatabase() {
+    explicit BenchDatabase(int components) : components_(components) {
         set_app_folder(dir_.path());
         if (!deliver_database(database_path()).ok)
             qFatal("Cannot deliver the database");
@@ -49,8 +50,8 @@ public:
             "insert into tqmxv_component (fqm_xv_projectid, fqm_xv_module, fqm_xv_comp_desc, "
             "fqm_xv_comp_type, fqm_xv_comp_complexity, fqm_xv_ftrs, fqm_xv_dets) "
             "values (?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 0; i < kComponents; ++i) {
-            insert.addBindValue(kProject);
+        for (int i = 0; i < components + 1000; ++i) {
+            insert.addBindValue(i < components ? kProject : QStringLiteral("P0"));
             insert.addBindValue(QStringLiteral("Module %1").arg(i % 20));
             insert.addBindValue(QStringLiteral("Component number %1").arg(i));
             insert.addBindValue(kComponentTypes[0]);
@@ -64,9 +65,75 @@ public:
     }
     ~BenchDatabase() { set_app_folder(QString()); }
 
+    int components() const { return components_; }
+
 private:
     QTemporaryDir dir_;
+    int components_;
 };
+
+// Target: 10,000 components under 3 ms, 100,000 under 30 ms. A component save as the window makes
+// it: one of the project's components updated with other counts on every iteration (so that the
+// complexity, the counts and every figure change and are really written), the recount, the
+// summary, the project row and the report row, in one transaction.
+void BM_ComponentSave(benchmark::State& state) {
+    BenchDatabase database(int(state.range(0)));
+    ConClass con;
+    con.conopen();
+    EstimateStore store(con);
+    int i = 0;
+    for (auto _ : state) {
+        const CheckedComponent component{QStringLiteral("Module %1").arg(i % 20),
+                                         QStringLiteral("Component number %1").arg(i),
+                                         kComponentTypes[0], 1 + (i % 3), 1 + (i * 7) % 30};
+        const Result<ComponentSaved> saved = store.save_component(
+            kProject, component, QStringLiteral("1.02"), QStringLiteral("0.5"));
+        if (!saved)
+            state.SkipWithError(qPrintable(saved.error));
+        i = (i + 1) % database.components();
+    }
+}
+BENCHMARK(BM_ComponentSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+const char* const kGroupedCount =
+    "SELECT fqm_xv_comp_type, fqm_xv_comp_complexity, COUNT(*) FROM tqmxv_component "
+    "WHERE fqm_xv_projectid = ? GROUP BY 1, 2";
+
+// The recount through the store (Qt's driver) ...
+void BM_Recount(benchmark::State& state) {
+    BenchDatabase database(int(state.range(0)));
+    ConClass con;
+    con.conopen();
+    EstimateStore store(con);
+    for (auto _ : state) {
+        const Result<CountTable> counts = store.recount(kProject);
+        benchmark::DoNotOptimize(counts.value);
+    }
+}
+BENCHMARK(BM_Recount)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ... and the same grouped query through the SQLite C API on the same file. Target: the recount
+// at most 1.5 times this.
+void BM_RecountSqliteApi(benchmark::State& state) {
+    BenchDatabase database(int(state.range(0)));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database_path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK)
+        state.SkipWithError("cannot open");
+    const QByteArray project = kProject.toUtf8();
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, kGroupedCount, -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, project.constData(), int(project.size()), SQLITE_TRANSIENT);
+        long long total = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            total += sqlite3_column_int64(statement, 2);
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RecountSqliteApi)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The window on the large project, as it opens (the large project sorts first).
 std::unique_ptr<Frm_Estimators> open_window() {
@@ -76,66 +143,28 @@ std::unique_ptr<Frm_Estimators> open_window() {
     return window;
 }
 
-// Target: under 30 ms. The store's recount, the summary computed from it and the writes of the
-// project row and the report row that follow every component save.
-void BM_RecountRecomputeWrite(benchmark::State& state) {
-    BenchDatabase database;
-    ConClass con;
-    con.conopen();
-    EstimateStore store(con);
-    EstimateFigures figures;
-    figures.factor = QStringLiteral("1.02");
-    figures.productivity = QStringLiteral("0.5");
-    for (auto _ : state) {
-        const CountTable counts = store.recount(kProject);
-        figures.summary = compute_summary(counts, figures.factor, figures.productivity);
-        if (!store.write_component_save_figures(kProject, figures))
-            state.SkipWithError("write failed");
-    }
-}
-BENCHMARK(BM_RecountRecomputeWrite)->Unit(benchmark::kMillisecond);
-
-// The same three steps through the window, boxes included: recount, recompute into the summary
-// boxes, and the write of the figures the boxes show, as "Save" runs them; plus the store of the
-// component itself (an update of one of the 10,000).
-void BM_WindowComponentSave(benchmark::State& state) {
-    BenchDatabase database;
-    std::unique_ptr<Frm_Estimators> window = open_window();
-    EstimateEntryTab* entry = window->entry_tab;
-    for (auto _ : state) {
-        state.PauseTiming();
-        entry->cmb_module_name->setEditText(QStringLiteral("Module 7"));
-        entry->Txt_comp_Desc->setText(QStringLiteral("Component number 9987"));
-        entry->txt_ftrs->setText(QStringLiteral("2"));
-        entry->txt_dets->setText(QStringLiteral("16"));
-        state.ResumeTiming();
-        window->save_component();
-    }
-}
-BENCHMARK(BM_WindowComponentSave)->Unit(benchmark::kMillisecond);
-
-// Target: under 150 ms. Filling the "EI" list with the project's 10,000 External Inputs.
+// Target: under 150 ms for 10,000. Filling the "EI" list with the project's External Inputs.
 void BM_FillListTab(benchmark::State& state) {
-    BenchDatabase database;
+    BenchDatabase database(int(state.range(0)));
     std::unique_ptr<Frm_Estimators> window = open_window();
     for (auto _ : state)
         window->fill_list(1);
-    if (window->list_tabs[0]->list->topLevelItemCount() != kComponents)
+    if (window->list_tabs[0]->list->topLevelItemCount() != database.components())
         state.SkipWithError("the list is not full");
 }
-BENCHMARK(BM_FillListTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillListTab)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Target: under 100 ms. Choosing the project: its productivity, its module list, the rating tab
-// and the summary recounted and recomputed.
+// Target: under 30 ms for 100,000. Choosing the project: its productivity, its module list, the
+// rating tab and the summary recounted and recomputed.
 void BM_ProjectSelection(benchmark::State& state) {
-    BenchDatabase database;
+    BenchDatabase database(int(state.range(0)));
     std::unique_ptr<Frm_Estimators> window = open_window();
     for (auto _ : state)
         window->select_project();
-    if (window->entry_tab->summary->Txt_total_UFP->text() != QStringLiteral("43332"))
-        state.SkipWithError("unexpected summary");
+    if (window->entry_tab->summary->Txt_total_UFP->text().isEmpty())
+        state.SkipWithError("no summary");
 }
-BENCHMARK(BM_ProjectSelection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

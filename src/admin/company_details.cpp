@@ -1,6 +1,8 @@
 #include "admin/company_details.h"
 
-#include <QSqlError>
+#include "db/conclass.h"
+#include "db/transaction.h"
+
 #include <QSqlRecord>
 
 namespace quorva {
@@ -9,39 +11,40 @@ namespace {
 const QString kTable = QStringLiteral("Tqmxv_CompanyDetails");
 }
 
-std::optional<CompanyDetails> first_company_details(const QSqlDatabase& db, SqlResult* result) {
-    const QList<QSqlRecord> rows =
-        select_rows(db, QStringLiteral("select * from Tqmxv_CompanyDetails order by rowid limit 1"),
-                    {}, result);
-    if (rows.isEmpty())
-        return std::nullopt;
-    const QSqlRecord& row = rows.first();
+Result<std::optional<CompanyDetails>> CompanyStore::first_details() {
+    using Read = Result<std::optional<CompanyDetails>>;
+    const Result<QList<QSqlRecord>> rows = select_rows(
+        con_.cn(), QStringLiteral("select * from Tqmxv_CompanyDetails order by rowid limit 1"));
+    if (!rows)
+        return Read::failure(rows);
+    if (rows.value.isEmpty())
+        return Read::success(std::nullopt);
+    const QSqlRecord& row = rows.value.first();
     CompanyDetails details;
     details.name = row.value(QStringLiteral("fqm_xv_companyname")).toString();
     if (row.count() > 1)
         details.address = row.value(1).toString();
-    return details;
+    return Read::success(details);
 }
 
-SqlResult replace_company_details(QSqlDatabase db, const CompanyDetails& details) {
-    if (!db.transaction())
-        return {false, db.lastError().text()};
-    SqlResult step = exec_sql(db, QStringLiteral("delete from Tqmxv_CompanyDetails where rowid = "
-                                                 "(select min(rowid) from Tqmxv_CompanyDetails)"));
-    if (step) {
-        // Empty texts are stored as empty texts, never as Null.
-        const QString name = details.name.isNull() ? QStringLiteral("") : details.name;
-        const QString address = details.address.isNull() ? QStringLiteral("") : details.address;
-        step = insert_row(db, kTable,
-                          {{QStringLiteral("fqm_xv_companyname"), name},
-                           {QStringLiteral("fqm_xv_address"), address}});
-    }
-    if (step && db.commit())
-        return step;
-    if (step)
-        step = {false, db.lastError().text()};
-    db.rollback();
-    return step;
+SqlResult CompanyStore::replace_first_details(const CompanyDetails& details) {
+    const QSqlDatabase db = con_.cn();
+    ScopedTransaction transaction(db);
+    if (const SqlResult begun = transaction.begun(); !begun)
+        return begun;
+    if (const SqlResult removed =
+            exec_sql(db, QStringLiteral("delete from Tqmxv_CompanyDetails where rowid = "
+                                        "(select min(rowid) from Tqmxv_CompanyDetails)"));
+        !removed)
+        return removed;
+    // Empty texts are stored as empty texts, never as Null.
+    if (const SqlResult added =
+            insert_row(db, kTable,
+                       {{QStringLiteral("fqm_xv_companyname"), bind_text(details.name)},
+                        {QStringLiteral("fqm_xv_address"), bind_text(details.address)}});
+        !added)
+        return added;
+    return transaction.commit();
 }
 
 QString address_to_stored(const QString& shown) {

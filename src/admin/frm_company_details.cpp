@@ -1,13 +1,15 @@
 #include "admin/frm_company_details.h"
 
 #include "admin/company_details.h"
+#include "common/box_behaviour.h"
+#include "common/controls.h"
 #include "common/messages.h"
-#include "common/widget_helpers.h"
+#include "common/window_keys.h"
+#include "db/database_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,24 +34,23 @@ void Frm_CompanyDetails::build() {
         "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
         " color: #e06c00; }"));
 
-    Label1 = new QLabel(QStringLiteral("CompanyName"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txt_companyname = new QLineEdit(Frame1);
-    txt_companyname->setObjectName(QStringLiteral("txt_companyname"));
-    txt_companyname->setMaxLength(kNameLength);
+    txt_companyname = make_box(QStringLiteral("txt_companyname"), kNameLength, Frame1);
     QFont bold = txt_companyname->font();
     bold.setBold(true);
     txt_companyname->setFont(bold);
     txt_companyname->setMinimumWidth(txt_companyname->fontMetrics().averageCharWidth() * 40);
-    Label1->setBuddy(txt_companyname);
+    Label1 = make_label(QStringLiteral("CompanyName"), txt_companyname, Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
 
-    Label2 = new QLabel(QStringLiteral("Address"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
     RTB_Address = new QPlainTextEdit(Frame1);
     RTB_Address->setObjectName(QStringLiteral("RTB_Address"));
     RTB_Address->setTabChangesFocus(true);
+    // An address is typed line by line; lines are not wrapped, which also keeps a pasted text of
+    // any length from stalling the layout.
+    RTB_Address->setLineWrapMode(QPlainTextEdit::NoWrap);
     RTB_Address->setFixedHeight(RTB_Address->fontMetrics().lineSpacing() * 5 + 12);
-    Label2->setBuddy(RTB_Address);
+    Label2 = make_label(QStringLiteral("Address"), RTB_Address, Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
 
     auto* fields = new QGridLayout(Frame1);
     fields->addWidget(Label1, 0, 0);
@@ -60,13 +61,9 @@ void Frm_CompanyDetails::build() {
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    cmd_csave = new QPushButton(QStringLiteral("&Save"), Frame2);
-    cmd_csave->setObjectName(QStringLiteral("cmd_csave"));
+    cmd_csave = make_button(QStringLiteral("cmd_csave"), QStringLiteral("&Save"), Frame2);
     cmd_csave->setDefault(true);
-    cmd_csave->setAutoDefault(true);
-    cmd_ccancel = new QPushButton(QStringLiteral("&Close"), Frame2);
-    cmd_ccancel->setObjectName(QStringLiteral("cmd_ccancel"));
-    cmd_ccancel->setAutoDefault(true); // Enter on the focused button presses that button
+    cmd_ccancel = make_button(QStringLiteral("cmd_ccancel"), QStringLiteral("&Close"), Frame2);
     auto* buttons = new QHBoxLayout(Frame2);
     buttons->addStretch();
     buttons->addWidget(cmd_csave);
@@ -79,6 +76,10 @@ void Frm_CompanyDetails::build() {
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     apply_sunken_buttons(this);
+    // Enter saves (except in the address box, where it starts a new line); Esc closes.
+    install_dialog_keys(this, cmd_ccancel);
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::database_replaced, this,
+            &Frm_CompanyDetails::load);
     connect(cmd_csave, &QPushButton::clicked, this, &Frm_CompanyDetails::save);
     connect(cmd_ccancel, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -88,9 +89,10 @@ void Frm_CompanyDetails::load() {
     RTB_Address->clear();
     if (!con_.conopen())
         return;
-    if (const auto details = first_company_details(con_.cn())) {
-        txt_companyname->setText(details->name);
-        RTB_Address->setPlainText(address_to_shown(details->address));
+    if (const auto read = CompanyStore(con_).first_details(); read && read.value) {
+        // A longer name written by another program is shown, and saved back, in full.
+        set_text_in_full(txt_companyname, read.value->name);
+        RTB_Address->setPlainText(address_to_shown(read.value->address));
     }
 }
 
@@ -101,32 +103,16 @@ void Frm_CompanyDetails::save() {
         txt_companyname->setFocus();
         return;
     }
-    const SqlResult saved = replace_company_details(
-        con_.cn(), {txt_companyname->text(), address_to_stored(RTB_Address->toPlainText())});
+    // A window whose connection could not be opened tries again; what was typed is saved once it
+    // opens.
+    if (!con_.ensure_open())
+        return;
+    const SqlResult saved = CompanyStore(con_).replace_first_details(
+        {txt_companyname->text(), address_to_stored(RTB_Address->toPlainText())});
     if (!saved)
         Messages::current().warning(
             kAppTitle,
             QStringLiteral("The organisation details could not be saved.\n%1").arg(saved.error));
-}
-
-void Frm_CompanyDetails::keyPressEvent(QKeyEvent* event) {
-    // Keys the boxes leave alone arrive here: Enter saves, Esc closes.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() & ~(Qt::KeypadModifier))
-            break;
-        cmd_csave->click();
-        return;
-    case Qt::Key_Escape:
-        if (event->modifiers() != Qt::NoModifier)
-            break;
-        cmd_ccancel->click();
-        return;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorva

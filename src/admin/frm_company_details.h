@@ -32,9 +32,6 @@ public:
 
     static constexpr int kNameLength = 50;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void build();
     void load();

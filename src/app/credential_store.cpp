@@ -12,6 +12,7 @@
 
 #include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorva {
 
@@ -72,6 +73,22 @@ CredentialRead damaged(const QString& problem) {
     return result;
 }
 
+// A credential that other users may read or change is narrowed to its owner when the program
+// owns it; otherwise it is refused. Returns what is wrong, or nothing.
+QString narrow_permissions(const QString& path) {
+    struct stat status {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &status) != 0)
+        return {};
+    if ((status.st_mode & 077) == 0)
+        return {};
+    if (status.st_uid == ::geteuid() && ::chmod(native.constData(), S_IRUSR | S_IWUSR) == 0)
+        return {};
+    return QStringLiteral("other users may read or change it, and Quorva cannot make it private. "
+                          "Make it readable and writable by its owner only (chmod 600 '%1')")
+        .arg(path);
+}
+
 bool fail(QString* error, const QString& text) {
     if (error)
         *error = text;
@@ -94,6 +111,8 @@ CredentialRead CredentialStore::read() const {
         return {};
     if (!info.isFile())
         return damaged(QStringLiteral("it is not a file"));
+    if (const QString problem = narrow_permissions(file_); !problem.isEmpty())
+        return damaged(problem);
     QFile file(file_);
     if (!file.open(QIODevice::ReadOnly))
         return damaged(file.errorString());
@@ -148,7 +167,9 @@ bool CredentialStore::write(const QString& userId, const QString& password, QStr
         out.cancelWriting();
         return fail(error, out.errorString());
     }
-    if (out.write(data) != data.size()) {
+    // A buffered write fails only when it reaches the disk: the flush is checked before the new
+    // file replaces anything (the commit alone would rename a cut file into place).
+    if (out.write(data) != data.size() || !out.flush()) {
         const QString why = out.errorString();
         out.cancelWriting();
         return fail(error, why);

@@ -13,6 +13,30 @@
 
 namespace quorva {
 
+namespace {
+
+constexpr int kShownLines = 6;
+constexpr int kShownLineLength = 120;
+
+// The organisation as the box shows it: whatever is stored, at most a few lines of a readable
+// length, so that the box always fits on the screen.
+QString shown_organisation(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    QStringList shown;
+    for (const QString& line : lines) {
+        if (shown.size() == kShownLines) {
+            shown.last() += QStringLiteral("\u2026");
+            break;
+        }
+        shown << (line.size() > kShownLineLength
+                      ? line.left(kShownLineLength) + QStringLiteral("\u2026")
+                      : line);
+    }
+    return shown.join(u'\n');
+}
+
+} // namespace
+
 Frm_About::Frm_About(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -74,11 +98,12 @@ void Frm_About::load() {
     // With no organisation row (or no database) both lines stay empty.
     if (!con_.conopen())
         return;
-    const auto details = first_company_details(con_.cn());
+    const auto read = CompanyStore(con_).first_details();
     con_.conclose();
-    if (!details)
+    if (!read || !read.value)
         return;
-    Label4->setText(details->name + QStringLiteral(",  ") + address_to_shown(details->address));
+    Label4->setText(shown_organisation(read.value->name + QStringLiteral(",  ") +
+                                       address_to_shown(read.value->address)));
     lbl_about->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersion));
 }
 

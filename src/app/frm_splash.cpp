@@ -1,7 +1,7 @@
 #include "app/frm_splash.h"
 
+#include "admin/company_details.h"
 #include "app/centre_on_screen.h"
-#include "db/sql.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -84,6 +84,8 @@ frmSplash::frmSplash(QWidget* parent)
     centre_on_screen(this);
 
     Timer1->setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the splash stays its full time.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kShowMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
@@ -96,11 +98,8 @@ frmSplash::frmSplash(QWidget* parent)
 frmSplash::~frmSplash() = default;
 
 void frmSplash::show_organisation() {
-    const QList<QSqlRecord> rows =
-        select_rows(con_.cn(), QStringLiteral("select fqm_xv_companyname from "
-                                              "Tqmxv_CompanyDetails order by rowid limit 1"));
-    if (!rows.isEmpty())
-        lblCompany->setText(rows.first().value(0).toString());
+    if (const auto read = CompanyStore(con_).first_details(); read && read.value)
+        lblCompany->setText(read.value->name);
 }
 
 void frmSplash::Timer1_Timer() {

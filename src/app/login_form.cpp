@@ -1,8 +1,10 @@
 #include "app/login_form.h"
 
 #include "app/centre_on_screen.h"
+#include "common/box_behaviour.h"
+#include "common/controls.h"
 #include "common/messages.h"
-#include "common/widget_helpers.h"
+#include "common/window_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +19,6 @@ namespace quorva {
 
 namespace {
 
-const QString kInformation = QStringLiteral("Information");
 const QString kPasswordCharacter = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
 
 QString first_user_notice() {
@@ -30,16 +31,15 @@ QString damaged_notice() {
 }
 
 QLineEdit* make_password_box(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = make_box(name, 0, parent);
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(kPasswordCharacter);
     select_all_on_focus(box);
     return box;
 }
 
-QLabel* make_label(const QString& caption, QWidget* parent, const QString& name) {
-    auto* label = new QLabel(caption, parent);
+QLabel* named_label(const QString& caption, QWidget* parent, const QString& name) {
+    QLabel* label = make_label(caption, nullptr, parent);
     label->setObjectName(name);
     return label;
 }
@@ -67,21 +67,19 @@ private:
 LoginForm::LoginForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      lblNotice(make_label(QString(), this, QStringLiteral("lblNotice"))),
-      Label2(make_label(QStringLiteral("User ID"), this, QStringLiteral("Label2"))),
+      lblNotice(named_label(QString(), this, QStringLiteral("lblNotice"))),
+      Label2(named_label(QStringLiteral("User ID"), this, QStringLiteral("Label2"))),
       txtuserid(new QLineEdit(QStringLiteral(" "), this)),
-      Label3(make_label(QStringLiteral("Password"), this, QStringLiteral("Label3"))),
+      Label3(named_label(QStringLiteral("Password"), this, QStringLiteral("Label3"))),
       txtpass(make_password_box(this, QStringLiteral("txtpass"))),
       lblconfirm(
-          make_label(QStringLiteral("Confirm Password"), this, QStringLiteral("lblconfirm"))),
+          named_label(QStringLiteral("Confirm Password"), this, QStringLiteral("lblconfirm"))),
       txtconfirm(make_password_box(this, QStringLiteral("txtconfirm"))),
-      cmdlogin(new QPushButton(QStringLiteral("&Login"), this)),
-      cmdcancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      cmdlogin(make_button(QStringLiteral("cmdlogin"), QStringLiteral("&Login"), this)),
+      cmdcancel(make_button(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("LoginForm"));
     setWindowTitle(QStringLiteral("Login"));
     txtuserid->setObjectName(QStringLiteral("txtuserid"));
-    cmdlogin->setObjectName(QStringLiteral("cmdlogin"));
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
 
     install_name_key_filter(txtuserid);
     select_all_on_focus(txtuserid);
@@ -92,8 +90,7 @@ LoginForm::LoginForm(QWidget* parent)
     lblNotice->setTextFormat(Qt::PlainText);
     // Enter in a box logs in; on a focused button, Enter presses that button.
     cmdlogin->setDefault(true);
-    cmdlogin->setAutoDefault(true);
-    cmdcancel->setAutoDefault(true);
+    install_dialog_keys(this);
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(Label2, 0, 0);
@@ -120,8 +117,6 @@ LoginForm::LoginForm(QWidget* parent)
 
     connect(cmdlogin, &QPushButton::clicked, this, &LoginForm::login);
     connect(cmdcancel, &QPushButton::clicked, this, &QWidget::close);
-    for (QLineEdit* box : {txtuserid, txtpass, txtconfirm})
-        connect(box, &QLineEdit::returnPressed, this, &LoginForm::login);
 
     read_credential();
 }
@@ -206,10 +201,10 @@ void LoginForm::login() {
 void LoginForm::log_in(BusyCursor& busy) {
     switch (verify_login(txtuserid->text(), txtpass->text(), credential_.credential)) {
     case LoginOutcome::UserIdMissing:
-        refuse(busy, kInformation, QStringLiteral("Enter User ID"), txtuserid, true);
+        refuse(busy, kInformationTitle, QStringLiteral("Enter User ID"), txtuserid, true);
         return;
     case LoginOutcome::PasswordMissing:
-        refuse(busy, kInformation, QStringLiteral("Enter Password"), txtpass, true);
+        refuse(busy, kInformationTitle, QStringLiteral("Enter Password"), txtpass, true);
         return;
     case LoginOutcome::WrongUserId:
         refuse(busy, kAppTitle, QStringLiteral("In Vaalid User Name"), txtuserid, false);
@@ -226,10 +221,10 @@ void LoginForm::log_in(BusyCursor& busy) {
 void LoginForm::create_first_user(BusyCursor& busy) {
     switch (check_new_credential(txtuserid->text(), txtpass->text(), txtconfirm->text())) {
     case NewCredentialOutcome::UserIdMissing:
-        refuse(busy, kInformation, QStringLiteral("Enter User ID"), txtuserid, true);
+        refuse(busy, kInformationTitle, QStringLiteral("Enter User ID"), txtuserid, true);
         return;
     case NewCredentialOutcome::PasswordMissing:
-        refuse(busy, kInformation, QStringLiteral("Enter Password"), txtpass, true);
+        refuse(busy, kInformationTitle, QStringLiteral("Enter Password"), txtpass, true);
         return;
     case NewCredentialOutcome::PasswordsDiffer:
         txtpass->clear();

@@ -37,10 +37,13 @@ enum class OpenMode {
     EachTime, // a further window on every use
 };
 
+class WindowHost;
+
 // How a command opens its child window.
 struct WindowOpener {
-    // Makes the window; the main window shows it in a child window frame, which owns it.
-    std::function<QWidget*()> create = nullptr;
+    // Makes the window, given the main window as its host; the main window shows it in a child
+    // window frame, which owns it.
+    std::function<QWidget*(WindowHost&)> create = nullptr;
     OpenMode mode = OpenMode::Single;
     // Shown maximised inside the main window, or at its own size.
     bool maximised = false;

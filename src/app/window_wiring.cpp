@@ -2,24 +2,30 @@
 #include "app/window_wiring.h"
 
 #include "admin/frm_company_details.h"
-#include "app/estimator.h"
+#include "app/main_window.h"
+#include "common/window_host.h"
 #include "estimation/frm_estimators.h"
 #include "projects/frm_addnew_project.h"
 
 namespace quorva {
 
 void wire_windows(Estimator& estimator) {
-    estimator.set_window_opener(
-        Command::OpenProject,
-        {.create = [] { return new Frm_Estimators; }, .mode = OpenMode::Single, .maximised = true});
+    estimator.set_window_opener(Command::OpenProject,
+                                {.create = [](WindowHost&) { return new Frm_Estimators; },
+                                 .mode = OpenMode::Single,
+                                 .maximised = true});
     estimator.set_window_opener(
         Command::NewProject,
-        {.create = [] { return new Frm_AddNew_Project(Frm_AddNew_Project::kMenuCaption); },
+        {.create =
+             [](WindowHost&) { return new Frm_AddNew_Project(Frm_AddNew_Project::kMenuCaption); },
          .mode = OpenMode::EachTime,
          .maximised = true});
     estimator.set_window_opener(
         Command::DefineNewProject,
-        {.create = [] { return new Frm_AddNew_Project(Frm_AddNew_Project::kToolbarCaption); },
+        {.create =
+             [](WindowHost&) {
+                 return new Frm_AddNew_Project(Frm_AddNew_Project::kToolbarCaption);
+             },
          .mode = OpenMode::Single,
          .maximised = true,
          .on_show =
@@ -28,7 +34,7 @@ void wire_windows(Estimator& estimator) {
                      project->put_placeholder_name();
              }});
     estimator.set_window_opener(Command::OrganisationDetails,
-                                {.create = [] { return new Frm_CompanyDetails; }});
+                                {.create = [](WindowHost&) { return new Frm_CompanyDetails; }});
 }
 
 } // namespace quorva

@@ -28,5 +28,7 @@ public:
 
 // The application's title, used on its own message boxes.
 inline const QString kAppTitle = QStringLiteral("Quorva");
+// The title of the validation messages that do not carry the application's title.
+inline const QString kInformationTitle = QStringLiteral("Information");
 
 } // namespace quorva

@@ -2,6 +2,7 @@
 
 #include "common/app_paths.h"
 #include "common/messages.h"
+#include "db/sql.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -12,11 +13,39 @@
 namespace quorva {
 
 namespace {
+int& busy_timeout() {
+    static int milliseconds = 5000;
+    return milliseconds;
+}
+
 QString next_connection_name() {
     static std::atomic<quint64> counter{0};
     return QStringLiteral("quorva-connection-%1").arg(++counter);
 }
+// A database written before the component index was delivered gains it on first open. An index
+// is not a table: sibling tools that share the file are not affected. Failing to add it (a file
+// of another program, a lock held elsewhere) only costs speed, so it is not reported.
+void ensure_component_index(const QSqlDatabase& db) {
+    const Result<QVariant> present = select_value(
+        db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+        {kComponentIndex});
+    if (!present || present.value.isValid())
+        return;
+    const Result<QVariant> table =
+        select_value(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                        "name = 'tqmxv_component' COLLATE NOCASE"));
+    if (!table || !table.value.isValid())
+        return;
+    exec_sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON tqmxv_component "
+                                "(fqm_xv_projectid, fqm_xv_comp_type, fqm_xv_comp_complexity)")
+                     .arg(kComponentIndex));
+}
+
 } // namespace
+
+void ConClass::set_busy_timeout(int milliseconds) {
+    busy_timeout() = milliseconds;
+}
 
 ConClass::ConClass() : ConClass(database_path()) {}
 
@@ -55,7 +84,8 @@ bool ConClass::conopen() {
     // Read-write, never create: a file removed since the check above is not silently recreated.
     db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
                        QStringLiteral("?mode=rw"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busy_timeout()));
     if (!db.open()) {
         Messages::current().plain(kAppTitle, db.lastError().text());
         return false;
@@ -70,6 +100,7 @@ bool ConClass::conopen() {
         Messages::current().plain(kAppTitle, error);
         return false;
     }
+    ensure_component_index(db);
     return true;
 }
 

@@ -5,6 +5,10 @@
 
 namespace quorva {
 
+// The index of the component table by project, delivered with the database and added on open
+// to a database that lacks it.
+inline const QString kComponentIndex = QStringLiteral("tqmxv_component_project");
+
 // One window's own connection to the database file. Each object holds a uniquely named
 // connection, so closing one window's connection never touches another's. Opening never creates
 // the file; a failure is shown in a plain "Quorva" box and the caller carries on with the
@@ -22,6 +26,9 @@ public:
     bool conopen();
     // Closes the connection if it is open.
     void conclose();
+    // For a window whose connection could not be opened (the file locked elsewhere, say): opens
+    // it when it is not open. Returns whether it is open; a failure has been shown to the user.
+    bool ensure_open() { return is_open() || conopen(); }
     // The connection; created closed on first use after a release.
     QSqlDatabase cn();
     bool is_open() const;
@@ -29,6 +36,10 @@ public:
     void release();
 
     QString database_file() const { return file_; }
+
+    // How long an open waits for a lock held by another connection before it gives up: 5 seconds
+    // in the program; tests that hold a lock on purpose shorten it.
+    static void set_busy_timeout(int milliseconds);
 
 private:
     void ensure_connection();

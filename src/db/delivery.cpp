@@ -108,6 +108,15 @@ DeliveryResult deliver_database(const QString& path) {
         result.ok = true;
         return result;
     }
+    // A link that points nowhere is not followed: a database delivered through it would land
+    // outside the application folder.
+    if (target.isSymLink()) {
+        result.error = QStringLiteral("The database file '%1' is a link to '%2', which does not "
+                                      "exist. No database was created; remove the link or restore "
+                                      "the file it points to.")
+                           .arg(target.absoluteFilePath(), target.symLinkTarget());
+        return result;
+    }
     if (!QDir().mkpath(target.absolutePath())) {
         result.error = QStringLiteral("Cannot create the folder '%1'.").arg(target.absolutePath());
         return result;

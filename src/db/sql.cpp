@@ -1,13 +1,15 @@
 #include "db/sql.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 
 namespace quorva {
 
 bool is_identifier(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     return pattern.match(name).hasMatch();
 }
 
@@ -33,6 +35,11 @@ QString bad_names() {
 
 SqlResult run_sql(QSqlQuery& query, const QString& sql, const QVariantList& values) {
     SqlResult result;
+    // A connection that could not be opened gives no reason of its own.
+    if (!query.driver() || !query.driver()->isOpen()) {
+        result.error = QStringLiteral("The database is not open.");
+        return result;
+    }
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         result.error = query.lastError().text();
@@ -53,29 +60,29 @@ SqlResult exec_sql(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return run_sql(query, sql, values);
 }
 
-QList<QSqlRecord> select_rows(const QSqlDatabase& db, const QString& sql,
-                              const QVariantList& values, SqlResult* result) {
-    QList<QSqlRecord> rows;
-    QSqlQuery query(db);
-    const SqlResult outcome = run_sql(query, sql, values);
-    if (outcome) {
-        while (query.next())
-            rows.append(query.record());
-    }
-    if (result)
-        *result = outcome;
-    return rows;
+QVariant bind_text(const QString& text) {
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
 }
 
-QVariant select_value(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
-                      SqlResult* result) {
+Result<QList<QSqlRecord>> select_rows(const QSqlDatabase& db, const QString& sql,
+                                      const QVariantList& values) {
     QSqlQuery query(db);
     const SqlResult outcome = run_sql(query, sql, values);
-    if (result)
-        *result = outcome;
-    if (outcome && query.next())
-        return query.value(0);
-    return {};
+    if (!outcome)
+        return Result<QList<QSqlRecord>>::failure(outcome);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    return Result<QList<QSqlRecord>>::success(std::move(rows));
+}
+
+Result<QVariant> select_value(const QSqlDatabase& db, const QString& sql,
+                              const QVariantList& values) {
+    QSqlQuery query(db);
+    const SqlResult outcome = run_sql(query, sql, values);
+    if (!outcome)
+        return Result<QVariant>::failure(outcome);
+    return Result<QVariant>::success(query.next() ? query.value(0) : QVariant());
 }
 
 SqlResult insert_row(const QSqlDatabase& db, const QString& table, const Columns& values) {
@@ -95,15 +102,11 @@ SqlResult insert_row(const QSqlDatabase& db, const QString& table, const Columns
                     binds);
 }
 
-StoreOutcome store_row(const QSqlDatabase& db, const QString& table, const Columns& key,
-                       const Columns& values, QString* error) {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return StoreOutcome::Failed;
-    };
+Result<StoreOutcome> store_row(const QSqlDatabase& db, const QString& table, const Columns& key,
+                               const Columns& values) {
+    using Stored = Result<StoreOutcome>;
     if (!all_identifiers(table, key, values) || key.isEmpty())
-        return fail(bad_names());
+        return Stored::failure(bad_names());
 
     QStringList conditions;
     QVariantList keyValues;
@@ -111,32 +114,31 @@ StoreOutcome store_row(const QSqlDatabase& db, const QString& table, const Colum
         conditions << QStringLiteral("%1 IS ?").arg(name); // null-safe equality
         keyValues << value;
     }
-    SqlResult found;
-    const QVariant rowid =
+    const Result<QVariant> found =
         select_value(db,
                      QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
                          .arg(table, conditions.join(QStringLiteral(" AND "))),
-                     keyValues, &found);
+                     keyValues);
     if (!found)
-        return fail(found.error);
+        return Stored::failure(found);
 
-    if (!rowid.isValid()) {
+    if (!found.value.isValid()) {
         const SqlResult added = insert_row(db, table, key + values);
-        return added ? StoreOutcome::Added : fail(added.error);
+        return added ? Stored::success(StoreOutcome::Added) : Stored::failure(added);
     }
     if (values.isEmpty())
-        return StoreOutcome::Updated;
+        return Stored::success(StoreOutcome::Updated);
     QStringList assignments;
     QVariantList binds;
     for (const auto& [name, value] : values) {
         assignments << QStringLiteral("%1 = ?").arg(name);
         binds << value;
     }
-    binds << rowid;
+    binds << found.value;
     const SqlResult updated = exec_sql(
         db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, assignments.join(u',')),
         binds);
-    return updated ? StoreOutcome::Updated : fail(updated.error);
+    return updated ? Stored::success(StoreOutcome::Updated) : Stored::failure(updated);
 }
 
 } // namespace quorva

@@ -3,6 +3,7 @@
 #include "estimation/counting.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The fourteen General System Characteristics: the name shown and used by the guidance table, and
@@ -38,6 +39,17 @@ inline int characteristic_index(const QString& name) {
         if (kCharacteristics[i].name == name)
             return i;
     return -1;
+}
+
+// The fourteen degree columns of the rating table, in the rating list's order.
+inline const QStringList& characteristic_columns() {
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const Characteristic& characteristic : kCharacteristics)
+            list << characteristic.column;
+        return list;
+    }();
+    return columns;
 }
 
 using Degrees = std::array<int, kCharacteristicCount>;

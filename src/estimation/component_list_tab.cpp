@@ -1,8 +1,7 @@
 #include "estimation/component_list_tab.h"
 
-#include "common/widget_helpers.h"
+#include "common/controls.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,17 +15,8 @@ ComponentListTab::ComponentListTab(const QString& headingText, const QString& li
     heading = make_heading(headingText, this);
     layout->addWidget(heading);
 
-    list = new QTreeWidget(this);
-    list->setObjectName(listName);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSortingEnabled(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHeaderLabels(columns);
+    list = make_report_list(listName, columns, this);
     list->setToolTip(QStringLiteral("Double Click to Edit/Delete"));
-    list->header()->setStretchLastSection(true);
     list->setColumnWidth(0, 60);
     list->setColumnWidth(1, 200);
     list->setColumnWidth(2, 300);

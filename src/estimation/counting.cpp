@@ -18,6 +18,17 @@ int complexity_index(const QString& complexity) {
     return -1;
 }
 
+const QStringList& report_figure_columns() {
+    static const QStringList columns = [] {
+        QStringList list(kCountColumns.begin(), kCountColumns.end());
+        list << QStringList(kTotalColumns.begin(), kTotalColumns.end());
+        list << kUnadjustedColumn << kFactorColumn << kAdjustedColumn << kProductivityColumn
+             << kPersonDaysColumn;
+        return list;
+    }();
+    return columns;
+}
+
 bool is_file_type(const QString& type) {
     const int index = component_type_index(type);
     return index == 3 || index == 4;
@@ -40,7 +51,7 @@ constexpr Matrix kFileMatrix{1, 5, 20, 50};
 
 constexpr int kGrid[3][3] = {{0, 0, 1}, {0, 1, 2}, {1, 2, 2}};
 
-QString classify(const Matrix& m, int first, int dets) {
+QString classify(const Matrix& m, qint64 first, qint64 dets) {
     const int row = first <= m.firstRowMax ? 0 : first <= m.secondRowMax ? 1 : 2;
     const int column = dets < m.detLow ? 0 : dets <= m.detHigh ? 1 : 2;
     return kComplexities[kGrid[row][column]];
@@ -48,7 +59,7 @@ QString classify(const Matrix& m, int first, int dets) {
 
 } // namespace
 
-QString classify_complexity(const QString& type, int firstCount, int dets) {
+QString classify_complexity(const QString& type, qint64 firstCount, qint64 dets) {
     switch (component_type_index(type)) {
     case 0:
         return classify(kInputMatrix, firstCount, dets);
@@ -97,11 +108,27 @@ SummaryTexts compute_summary(const CountTable& counts, const QString& factorText
     }
     summary.unadjusted = format_number(unadjusted);
     summary.adjusted = format_number(read_number(summary.unadjusted) * read_number(factorText));
-    double productivity = read_number(productivityText);
-    if (productivity <= 0)
-        productivity = kDefaultProductivity;
-    summary.personDays = format_number(read_number(summary.adjusted) / productivity);
+    summary.personDays = format_number(
+        effort_in_person_days(read_number(summary.adjusted), read_number(productivityText)));
     return summary;
+}
+
+double effective_productivity(double productivity) {
+    return productivity > 0 ? productivity : kDefaultProductivity; // NaN is not above 0 either
+}
+
+QString productivity_text_after_rule(const QString& text) {
+    return read_number(text) > 0 ? text : format_number(kDefaultProductivity);
+}
+
+QString productivity_text_from_stored(const QVariant& stored) {
+    if (stored.isNull() || stored.toString().isEmpty())
+        return format_number(kDefaultProductivity);
+    return format_number(stored.toDouble());
+}
+
+double effort_in_person_days(double adjustedSize, double productivity) {
+    return adjustedSize / effective_productivity(productivity);
 }
 
 } // namespace quorva

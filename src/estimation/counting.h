@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <array>
 
 // Function point counting rules: the IFPUG complexity matrices, the weighted count table, the
@@ -37,12 +39,34 @@ inline const std::array<QString, kTypeCount> kTotalColumns = {
     QStringLiteral("eitotal"), QStringLiteral("eototal"), QStringLiteral("eqtotal"),
     QStringLiteral("ilftotal"), QStringLiteral("eiftotal")};
 
+// The five further figures of the report row.
+inline const QString kUnadjustedColumn = QStringLiteral("T_UnadjFP");
+inline const QString kFactorColumn = QStringLiteral("VAF_Total");
+inline const QString kAdjustedColumn = QStringLiteral("T_AdjFP");
+inline const QString kProductivityColumn = QStringLiteral("FP_PD");
+inline const QString kPersonDaysColumn = QStringLiteral("PerDays");
+
+// Every figure column of the report row: the fifteen counts, the five row totals, then the five
+// further figures in the order above.
+const QStringList& report_figure_columns();
+
 // Weight of each cell, by type and complexity.
 inline constexpr std::array<std::array<int, kComplexityCount>, kTypeCount> kWeights = {
     {{3, 4, 6}, {4, 5, 7}, {3, 4, 6}, {7, 10, 15}, {5, 7, 10}}};
 
 // The productivity (function points per person day) used when none above zero is given.
 inline constexpr double kDefaultProductivity = 0.65;
+
+// The productivity rule: a productivity that does not read as a positive number is the default.
+double effective_productivity(double productivity);
+// The productivity box's rule on its text: a text that does not read as a positive number becomes
+// the default's text; any other text stays as it is.
+QString productivity_text_after_rule(const QString& text);
+// The productivity box's text for a project's stored productivity: the default's text when none
+// is stored (Null or empty), else the stored number in the plain number form.
+QString productivity_text_from_stored(const QVariant& stored);
+// The effort in person days of an adjusted size at a productivity (after the productivity rule).
+double effort_in_person_days(double adjustedSize, double productivity);
 
 // Index of a type text (0-4) or complexity text (0-2), compared exactly; -1 when unknown.
 int component_type_index(const QString& type);
@@ -52,7 +76,7 @@ int complexity_index(const QString& complexity);
 bool is_file_type(const QString& type);
 
 // Classifies a component from its type, its first count (FTRs or RETs) and its DETs.
-QString classify_complexity(const QString& type, int firstCount, int dets);
+QString classify_complexity(const QString& type, qint64 firstCount, qint64 dets);
 
 struct ComponentKind {
     QString type;

@@ -1,21 +1,18 @@
 #include "estimation/entry_tab.h"
 
-#include "common/widget_helpers.h"
+#include "common/box_behaviour.h"
+#include "common/controls.h"
+#include "common/window_keys.h"
 #include "estimation/counting.h"
 #include "estimation/summary_frame.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,51 +20,17 @@ namespace quorva {
 
 namespace {
 
-// A box that receives the focus selects its text from the start for the length of the text
-// without its surrounding blanks.
-class SelectTextOnFocus final : public QObject {
-public:
-    explicit SelectTextOnFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {}
-
-    static void select(QLineEdit* edit) { edit->setSelection(0, edit->text().trimmed().size()); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == edit_ && event->type() == QEvent::FocusIn) {
-            select(edit_);
-            // A mouse click that gave the focus places the cursor afterwards; select again then.
-            QPointer<QLineEdit> edit(edit_);
-            QTimer::singleShot(0, edit_, [edit] {
-                if (edit && edit->hasFocus())
-                    select(edit);
-            });
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* edit_;
-};
-
 QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
+    return make_label(text, buddy, parent);
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
+    return make_button(name, text, parent);
 }
 
 QLineEdit* entry_box(const QString& name, int maxLength, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->installEventFilter(new SelectTextOnFocus(box));
+    QLineEdit* box = make_box(name, maxLength, parent);
+    select_trimmed_on_focus(box);
     return box;
 }
 
@@ -80,13 +43,8 @@ EstimateEntryTab::EstimateEntryTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(heading);
 
     // Project and module.
-    cmb_projname = new QComboBox(this);
-    cmb_projname->setObjectName(QStringLiteral("cmb_projname"));
-    cmb_projname->setEditable(false);
-    cmb_module_name = new QComboBox(this);
-    cmb_module_name->setObjectName(QStringLiteral("cmb_module_name"));
-    cmb_module_name->setEditable(true);
-    cmb_module_name->setInsertPolicy(QComboBox::NoInsert);
+    cmb_projname = make_combo(QStringLiteral("cmb_projname"), false, this);
+    cmb_module_name = make_combo(QStringLiteral("cmb_module_name"), true, this);
     cmb_module_name->setMinimumContentsLength(20);
     cmb_projname->setMinimumContentsLength(30);
     auto* choice = new QHBoxLayout;
@@ -101,8 +59,7 @@ EstimateEntryTab::EstimateEntryTab(QWidget* parent) : QWidget(parent) {
     Fr_Data_Entry = new QGroupBox(QStringLiteral("Estimate Entry"), this);
     Fr_Data_Entry->setObjectName(QStringLiteral("Fr_Data_Entry"));
     Txt_comp_Desc = entry_box(QStringLiteral("Txt_comp_Desc"), 50, Fr_Data_Entry);
-    cbo_comp_Type = new QComboBox(Fr_Data_Entry);
-    cbo_comp_Type->setObjectName(QStringLiteral("cbo_comp_Type"));
+    cbo_comp_Type = make_combo(QStringLiteral("cbo_comp_Type"), false, Fr_Data_Entry);
     for (const QString& type : kComponentTypes)
         cbo_comp_Type->addItem(type);
     txt_ftrs = entry_box(QStringLiteral("txt_ftrs"), 2, Fr_Data_Entry);
@@ -159,6 +116,8 @@ EstimateEntryTab::EstimateEntryTab(QWidget* parent) : QWidget(parent) {
     layout->addStretch();
 
     switch_count_label();
+    // Enter presses the focused button of the tab, otherwise "Save".
+    install_dialog_keys(this);
 }
 
 void EstimateEntryTab::fill_sorted(QComboBox* list, QStringList names) {
@@ -182,17 +141,6 @@ void EstimateEntryTab::empty_entry() {
     Txt_comp_Desc->clear();
     txt_ftrs->clear();
     txt_dets->clear();
-}
-
-void EstimateEntryTab::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target = focused && isAncestorOf(focused) ? focused : Cmd_Save;
-        target->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorva

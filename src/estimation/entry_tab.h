@@ -46,9 +46,6 @@ public:
     SummaryFrame* summary = nullptr;
     QPushButton* Save_Project = nullptr;
     QPushButton* cmd_Cancel = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quorva

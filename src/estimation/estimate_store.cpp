@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "db/conclass.h"
-#include "db/sql.h"
+#include "db/transaction.h"
 
 #include <QSqlQuery>
 
@@ -13,310 +13,353 @@ namespace {
 const QString kComponentTable = QStringLiteral("tqmxv_component");
 const QString kRatingTable = QStringLiteral("tqmxv_VAF");
 const QString kReportTable = QStringLiteral("report_fp");
+const QString kProjectColumn = QStringLiteral("fqm_xv_projectid");
 
 // The three columns that identify a component. "IS" compares exactly, like "=", and also matches
 // a Null.
 const QString kComponentKey =
     QStringLiteral("fqm_xv_projectid IS ? AND fqm_xv_module IS ? AND fqm_xv_comp_desc IS ?");
 
-// A text as a bound value: an empty text stays an empty text, never Null.
-QVariant text_value(const QString& text) {
-    return QVariant(text.isNull() ? QStringLiteral("") : text);
+QVariantList component_key(const QString& projectId, const QString& module, const QString& name) {
+    return {bind_text(projectId), bind_text(module), bind_text(name)};
 }
 
-QString degree_columns() {
-    QStringList columns;
-    for (const Characteristic& characteristic : kCharacteristics)
-        columns << characteristic.column;
-    return columns.join(u',');
+Result<QVariant> first_rowid(const QSqlDatabase& db, const QString& table, const QString& keyColumn,
+                             const QString& key) {
+    return select_value(db,
+                        QStringLiteral("SELECT rowid FROM %1 WHERE %2 IS ? ORDER BY rowid LIMIT 1")
+                            .arg(table, keyColumn),
+                        {bind_text(key)});
 }
 
-} // namespace
-
-bool EstimateStore::fail(const QString& error) {
-    error_ = error;
-    return false;
+Result<QVariant> project_rowid(const QSqlDatabase& db, const QString& projectId) {
+    return first_rowid(db, QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"),
+                       projectId);
 }
 
-QVariant EstimateStore::first_rowid(const QString& table, const QString& keyColumn,
-                                    const QString& key, bool* ok) {
-    SqlResult result;
-    const QVariant rowid =
-        select_value(con_.cn(),
-                     QStringLiteral("SELECT rowid FROM %1 WHERE %2 IS ? ORDER BY rowid LIMIT 1")
-                         .arg(table, keyColumn),
-                     {text_value(key)}, &result);
-    *ok = result.ok;
-    if (!result)
-        error_ = result.error;
-    return rowid;
-}
-
-// ---- Projects
-
-QStringList EstimateStore::project_names() {
-    QStringList names;
-    for (const QSqlRecord& row : select_rows(
-             con_.cn(), QStringLiteral("select fqm_xv_project_name from project order by rowid")))
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return names;
-}
-
-std::optional<ProjectChoice> EstimateStore::find_project(const QString& name) {
-    const QList<QSqlRecord> rows =
-        select_rows(con_.cn(),
-                    QStringLiteral("SELECT fqm_xv_project_id, fqm_xv_productivity FROM project "
-                                   "WHERE fqm_xv_project_name IS ? ORDER BY rowid LIMIT 1"),
-                    {text_value(name)});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return ProjectChoice{rows.first().value(0).toString(), rows.first().value(1)};
-}
-
-// ---- Components
-
-QStringList EstimateStore::module_names(const QString& projectId) {
-    QStringList names;
-    for (const QSqlRecord& row :
-         select_rows(con_.cn(),
-                     QStringLiteral("SELECT DISTINCT fqm_xv_module FROM tqmxv_component "
-                                    "WHERE fqm_xv_projectid IS ? AND fqm_xv_module IS NOT NULL"),
-                     {text_value(projectId)}))
-        names << row.value(0).toString();
-    return names;
-}
-
-std::optional<StoredComponent> EstimateStore::find_component(const QString& projectId,
-                                                             const QString& module,
-                                                             const QString& name) {
-    const QList<QSqlRecord> rows =
-        select_rows(con_.cn(),
-                    QStringLiteral("SELECT fqm_xv_ftrs, fqm_xv_dets FROM tqmxv_component WHERE ") +
-                        kComponentKey + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                    {text_value(projectId), text_value(module), text_value(name)});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return StoredComponent{rows.first().value(0), rows.first().value(1)};
-}
-
-bool EstimateStore::save_component(const QString& projectId, const QString& module,
-                                   const QString& name, const QString& type, int firstCount,
-                                   int dets) {
-    const Columns key{{QStringLiteral("fqm_xv_projectid"), text_value(projectId)},
-                      {QStringLiteral("fqm_xv_module"), text_value(module)},
-                      {QStringLiteral("fqm_xv_comp_desc"), text_value(name)}};
-    const Columns values{
-        {QStringLiteral("fqm_xv_comp_type"), text_value(type)},
-        {QStringLiteral("fqm_xv_comp_complexity"), classify_complexity(type, firstCount, dets)},
-        {QStringLiteral("fqm_xv_ftrs"), firstCount},
-        {QStringLiteral("fqm_xv_dets"), dets}};
-    QString error;
-    if (store_row(con_.cn(), kComponentTable, key, values, &error) == StoreOutcome::Failed)
-        return fail(error);
-    return true;
-}
-
-bool EstimateStore::delete_component(const QString& projectId, const QString& module,
-                                     const QString& name, bool* deleted) {
-    if (deleted)
-        *deleted = false;
-    SqlResult found;
-    const QVariant rowid =
-        select_value(con_.cn(),
-                     QStringLiteral("SELECT rowid FROM tqmxv_component WHERE ") + kComponentKey +
-                         QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                     {text_value(projectId), text_value(module), text_value(name)}, &found);
-    if (!found)
-        return fail(found.error);
-    if (!rowid.isValid())
-        return true;
-    const SqlResult removed =
-        exec_sql(con_.cn(), QStringLiteral("DELETE FROM tqmxv_component WHERE rowid = ?"), {rowid});
-    if (!removed)
-        return fail(removed.error);
-    if (deleted)
-        *deleted = true;
-    return true;
-}
-
-QList<ListedComponent> EstimateStore::components_of_type(const QString& projectId,
-                                                         const QString& type) {
-    QList<ListedComponent> components;
-    QSqlQuery query(con_.cn());
-    if (!run_sql(query,
-                 QStringLiteral("SELECT fqm_xv_module, fqm_xv_comp_desc, fqm_xv_comp_complexity "
-                                "FROM tqmxv_component WHERE fqm_xv_projectid IS ? AND "
-                                "fqm_xv_comp_type IS ? ORDER BY rowid"),
-                 {text_value(projectId), text_value(type)}))
-        return components;
-    while (query.next())
-        components.append(
-            {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
-    return components;
-}
-
-CountTable EstimateStore::recount(const QString& projectId) {
-    QList<ComponentKind> kinds;
-    QSqlQuery query(con_.cn());
-    if (run_sql(query,
-                QStringLiteral("SELECT fqm_xv_comp_type, fqm_xv_comp_complexity "
-                               "FROM tqmxv_component WHERE fqm_xv_projectid IS ?"),
-                {text_value(projectId)})) {
-        while (query.next())
-            kinds.append({query.value(0).toString(), query.value(1).toString()});
+// One grouped query: the database counts, the program only adds up at most fifteen groups.
+Result<CountTable> count_in(const QSqlDatabase& db, const QString& projectId) {
+    QSqlQuery query(db);
+    const SqlResult ran =
+        run_sql(query,
+                QStringLiteral("SELECT fqm_xv_comp_type, fqm_xv_comp_complexity, COUNT(*) FROM "
+                               "tqmxv_component WHERE fqm_xv_projectid = ? GROUP BY 1, 2"),
+                {bind_text(projectId)});
+    if (!ran)
+        return Result<CountTable>::failure(ran);
+    CountTable table;
+    while (query.next()) {
+        const int type = component_type_index(query.value(0).toString());
+        const int complexity = complexity_index(query.value(1).toString());
+        if (type >= 0 && complexity >= 0)
+            table.cells[type][complexity] += query.value(2).toInt();
     }
-    return count_components(kinds);
+    return Result<CountTable>::success(table);
 }
 
-// ---- Ratings
-
-QStringList EstimateStore::characteristic_names() {
-    QStringList names;
-    for (const QSqlRecord& row :
-         select_rows(con_.cn(), QStringLiteral("select distinct(fqm_xv_gsc) from tqmxv_vaf_aid "
-                                               "order by fqm_xv_gsc")))
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return names;
-}
-
-QStringList EstimateStore::guidance_texts(const QString& characteristicName) {
-    QStringList texts;
-    for (const QSqlRecord& row :
-         select_rows(con_.cn(),
-                     QStringLiteral("SELECT fqm_xv_desc FROM tqmxv_vaf_aid WHERE fqm_xv_gsc IS ? "
-                                    "ORDER BY rowid"),
-                     {text_value(characteristicName)}))
-        texts << row.value(0).toString();
-    return texts;
-}
-
-std::optional<Degrees> EstimateStore::degrees(const QString& projectId) {
-    const QList<QSqlRecord> rows =
-        select_rows(con_.cn(),
+Result<std::optional<Rating>> rating_in(const QSqlDatabase& db, const QString& projectId) {
+    using Read = Result<std::optional<Rating>>;
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(db,
                     QStringLiteral("SELECT %1 FROM tqmxv_VAF WHERE fqm_xv_projectid IS ? "
                                    "ORDER BY rowid LIMIT 1")
-                        .arg(degree_columns()),
-                    {text_value(projectId)});
-    if (rows.isEmpty())
-        return std::nullopt;
-    Degrees degrees{};
+                        .arg(characteristic_columns().join(u',')),
+                    {bind_text(projectId)});
+    if (!rows)
+        return Read::failure(rows);
+    if (rows.value.isEmpty())
+        return Read::success(std::nullopt);
+    Rating rating;
     for (int i = 0; i < kCharacteristicCount; ++i)
-        degrees[i] = rows.first().value(i).toInt(); // a Null degree counts as 0
-    return degrees;
+        rating.degrees[i] = rows.value.first().value(i).toInt(); // a Null degree counts as 0
+    // The factor as its text shows it, so that what is stored is what the user sees.
+    rating.factor = read_number(format_number(compute_vaf(rating.degrees)));
+    return Read::success(rating);
 }
 
-std::optional<Degrees> EstimateStore::save_degree(const QString& projectId,
-                                                  const QString& characteristic, int degree) {
-    bool ok = false;
-    QVariant rowid = first_rowid(kRatingTable, QStringLiteral("fqm_xv_projectid"), projectId, &ok);
-    if (!ok)
-        return std::nullopt;
-    if (!rowid.isValid()) {
-        Columns row{{QStringLiteral("fqm_xv_projectid"), text_value(projectId)}};
-        for (const Characteristic& c : kCharacteristics)
-            row.append({c.column, 0});
-        const SqlResult added = insert_row(con_.cn(), kRatingTable, row);
-        if (!added) {
-            fail(added.error);
-            return std::nullopt;
-        }
-        rowid = first_rowid(kRatingTable, QStringLiteral("fqm_xv_projectid"), projectId, &ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    const int index = characteristic_index(characteristic);
-    if (index >= 0) {
-        const SqlResult updated =
-            exec_sql(con_.cn(),
-                     QStringLiteral("UPDATE tqmxv_VAF SET %1 = ? WHERE rowid = ?")
-                         .arg(kCharacteristics[index].column),
-                     {degree, rowid});
-        if (!updated) {
-            fail(updated.error);
-            return std::nullopt;
-        }
-    }
-    const std::optional<Degrees> stored = degrees(projectId);
-    if (!stored)
-        fail(QStringLiteral("The rating row could not be read back."));
-    return stored;
+SqlResult write_project_row(const QSqlDatabase& db, const QVariant& rowid,
+                            const EstimateFigures& figures) {
+    return exec_sql(db,
+                    QStringLiteral("UPDATE project SET fqm_xv_est_size = ?, fqm_xv_est_effort = ?, "
+                                   "fqm_xv_productivity = ? WHERE rowid = ?"),
+                    {read_number(figures.summary.adjusted), read_number(figures.summary.personDays),
+                     read_number(figures.productivity), rowid});
 }
 
-bool EstimateStore::write_factor(const QString& projectId, double factor) {
-    QString error;
-    if (store_row(con_.cn(), kReportTable, {{QStringLiteral("projectid"), text_value(projectId)}},
-                  {{QStringLiteral("VAF_Total"), factor}}, &error) == StoreOutcome::Failed)
-        return fail(error);
-    return true;
+// The five figures that "Save project" writes into the report row.
+Columns summary_values(const EstimateFigures& figures) {
+    return {{kUnadjustedColumn, read_number(figures.summary.unadjusted)},
+            {kFactorColumn, read_number(figures.factor)},
+            {kAdjustedColumn, read_number(figures.summary.adjusted)},
+            {kProductivityColumn, read_number(figures.productivity)},
+            {kPersonDaysColumn, read_number(figures.summary.personDays)}};
 }
 
-// ---- Figures
-
-bool EstimateStore::write_project_row(const QVariant& rowid, const EstimateFigures& figures) {
-    const SqlResult updated =
-        exec_sql(con_.cn(),
-                 QStringLiteral("UPDATE project SET fqm_xv_est_size = ?, fqm_xv_est_effort = ?, "
-                                "fqm_xv_productivity = ? WHERE rowid = ?"),
-                 {read_number(figures.summary.adjusted), read_number(figures.summary.personDays),
-                  read_number(figures.productivity), rowid});
-    return updated ? true : fail(updated.error);
-}
-
-namespace {
-
-Columns summary_columns(const EstimateFigures& figures) {
-    return {{QStringLiteral("T_UnadjFP"), read_number(figures.summary.unadjusted)},
-            {QStringLiteral("VAF_Total"), read_number(figures.factor)},
-            {QStringLiteral("T_AdjFP"), read_number(figures.summary.adjusted)},
-            {QStringLiteral("FP_PD"), read_number(figures.productivity)},
-            {QStringLiteral("PerDays"), read_number(figures.summary.personDays)}};
-}
-
-} // namespace
-
-bool EstimateStore::write_component_save_figures(const QString& projectId,
-                                                 const EstimateFigures& figures) {
-    bool ok = false;
-    const QVariant rowid =
-        first_rowid(QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"), projectId, &ok);
-    if (!ok)
-        return false;
-    if (rowid.isValid() && !write_project_row(rowid, figures))
-        return false;
-
+// Every figure of the report row: the counts, the row totals and the five figures.
+Columns all_figure_values(const EstimateFigures& figures) {
     Columns values;
     for (int i = 0; i < kTypeCount * kComplexityCount; ++i)
         values.append({kCountColumns[i], read_number(figures.summary.counts[i])});
     for (int i = 0; i < kTypeCount; ++i)
         values.append({kTotalColumns[i], read_number(figures.summary.rowTotals[i])});
-    values += summary_columns(figures);
-    QString error;
-    if (store_row(con_.cn(), kReportTable, {{QStringLiteral("projectid"), text_value(projectId)}},
-                  values, &error) == StoreOutcome::Failed)
-        return fail(error);
-    return true;
+    return values + summary_values(figures);
 }
 
-EstimateStore::ProjectSave EstimateStore::save_project(const QString& projectId,
-                                                       const EstimateFigures& figures) {
-    bool ok = false;
-    const QVariant rowid =
-        first_rowid(QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"), projectId, &ok);
-    if (!ok)
-        return ProjectSave::Failed;
-    if (!rowid.isValid())
-        return ProjectSave::NoProjectRow;
-    if (!write_project_row(rowid, figures))
-        return ProjectSave::Failed;
-    QString error;
-    if (store_row(con_.cn(), kReportTable, {{QStringLiteral("projectid"), text_value(projectId)}},
-                  summary_columns(figures), &error) == StoreOutcome::Failed) {
-        fail(error);
-        return ProjectSave::Failed;
+SqlResult write_report_row(const QSqlDatabase& db, const QString& projectId,
+                           const Columns& values) {
+    return store_row(db, kReportTable, {{QStringLiteral("projectid"), bind_text(projectId)}},
+                     values);
+}
+
+} // namespace
+
+// ---- Projects
+
+Result<QStringList> EstimateStore::project_names_in_stored_order() {
+    const Result<QList<QSqlRecord>> rows = select_rows(
+        con_.cn(), QStringLiteral("select fqm_xv_project_name from project order by rowid"));
+    if (!rows)
+        return Result<QStringList>::failure(rows);
+    QStringList names;
+    for (const QSqlRecord& row : rows.value)
+        if (!row.isNull(0))
+            names << row.value(0).toString();
+    return Result<QStringList>::success(names);
+}
+
+Result<std::optional<ProjectChoice>> EstimateStore::find_project(const QString& name) {
+    using Found = Result<std::optional<ProjectChoice>>;
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(con_.cn(),
+                    QStringLiteral("SELECT fqm_xv_project_id, fqm_xv_productivity FROM project "
+                                   "WHERE fqm_xv_project_name IS ? ORDER BY rowid LIMIT 1"),
+                    {bind_text(name)});
+    if (!rows)
+        return Found::failure(rows);
+    if (rows.value.isEmpty())
+        return Found::success(std::nullopt);
+    return Found::success(
+        ProjectChoice{rows.value.first().value(0).toString(), rows.value.first().value(1)});
+}
+
+// ---- Components
+
+Result<QStringList> EstimateStore::module_names(const QString& projectId) {
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(con_.cn(),
+                    QStringLiteral("SELECT DISTINCT fqm_xv_module FROM tqmxv_component "
+                                   "WHERE fqm_xv_projectid = ? AND fqm_xv_module IS NOT NULL"),
+                    {bind_text(projectId)});
+    if (!rows)
+        return Result<QStringList>::failure(rows);
+    QStringList names;
+    for (const QSqlRecord& row : rows.value)
+        names << row.value(0).toString();
+    return Result<QStringList>::success(names);
+}
+
+Result<std::optional<StoredComponent>> EstimateStore::find_component(const QString& projectId,
+                                                                     const QString& module,
+                                                                     const QString& name) {
+    using Found = Result<std::optional<StoredComponent>>;
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(con_.cn(),
+                    QStringLiteral("SELECT fqm_xv_ftrs, fqm_xv_dets FROM tqmxv_component WHERE ") +
+                        kComponentKey + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                    component_key(projectId, module, name));
+    if (!rows)
+        return Found::failure(rows);
+    if (rows.value.isEmpty())
+        return Found::success(std::nullopt);
+    return Found::success(
+        StoredComponent{rows.value.first().value(0), rows.value.first().value(1)});
+}
+
+Result<ComponentSaved> EstimateStore::save_component(const QString& projectId,
+                                                     const CheckedComponent& component,
+                                                     const QString& factorText,
+                                                     const QString& productivityText) {
+    using Saved = Result<ComponentSaved>;
+    const QSqlDatabase db = con_.cn();
+    ScopedTransaction transaction(db);
+    if (const SqlResult begun = transaction.begun(); !begun)
+        return Saved::failure(begun);
+    const Result<QVariant> project = project_rowid(db, projectId);
+    if (!project)
+        return Saved::failure(project);
+    ComponentSaved saved;
+    if (!project.value.isValid()) {
+        saved.project = ProjectRow::Missing;
+        return Saved::success(saved);
     }
-    return ProjectSave::Saved;
+
+    const Columns key{{kProjectColumn, bind_text(projectId)},
+                      {QStringLiteral("fqm_xv_module"), bind_text(component.module)},
+                      {QStringLiteral("fqm_xv_comp_desc"), bind_text(component.name)}};
+    const Columns values{
+        {QStringLiteral("fqm_xv_comp_type"), bind_text(component.type)},
+        {QStringLiteral("fqm_xv_comp_complexity"),
+         classify_complexity(component.type, component.firstCount, component.dets)},
+        {QStringLiteral("fqm_xv_ftrs"), component.firstCount},
+        {QStringLiteral("fqm_xv_dets"), component.dets}};
+    if (const Result<StoreOutcome> stored = store_row(db, kComponentTable, key, values); !stored)
+        return Saved::failure(stored);
+
+    const Result<CountTable> counts = count_in(db, projectId);
+    if (!counts)
+        return Saved::failure(counts);
+    saved.counts = counts.value;
+    saved.summary = compute_summary(saved.counts, factorText, productivityText);
+    const EstimateFigures figures{saved.summary, factorText, productivityText};
+    if (const SqlResult written = write_project_row(db, project.value, figures); !written)
+        return Saved::failure(written);
+    if (const SqlResult written = write_report_row(db, projectId, all_figure_values(figures));
+        !written)
+        return Saved::failure(written);
+    if (const SqlResult committed = transaction.commit(); !committed)
+        return Saved::failure(committed);
+    return Saved::success(saved);
+}
+
+Result<bool> EstimateStore::delete_component(const QString& projectId, const QString& module,
+                                             const QString& name) {
+    const QSqlDatabase db = con_.cn();
+    const Result<QVariant> found =
+        select_value(db,
+                     QStringLiteral("SELECT rowid FROM tqmxv_component WHERE ") + kComponentKey +
+                         QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                     component_key(projectId, module, name));
+    if (!found)
+        return Result<bool>::failure(found);
+    if (!found.value.isValid())
+        return Result<bool>::success(false);
+    const SqlResult removed =
+        exec_sql(db, QStringLiteral("DELETE FROM tqmxv_component WHERE rowid = ?"), {found.value});
+    if (!removed)
+        return Result<bool>::failure(removed);
+    return Result<bool>::success(true);
+}
+
+Result<QList<ListedComponent>> EstimateStore::components_of_type(const QString& projectId,
+                                                                 const QString& type) {
+    using Listed = Result<QList<ListedComponent>>;
+    QSqlQuery query(con_.cn());
+    const SqlResult ran =
+        run_sql(query,
+                QStringLiteral("SELECT fqm_xv_module, fqm_xv_comp_desc, fqm_xv_comp_complexity "
+                               "FROM tqmxv_component WHERE fqm_xv_projectid = ? AND "
+                               "fqm_xv_comp_type IS ? ORDER BY rowid"),
+                {bind_text(projectId), bind_text(type)});
+    if (!ran)
+        return Listed::failure(ran);
+    QList<ListedComponent> components;
+    while (query.next())
+        components.append(
+            {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    return Listed::success(components);
+}
+
+Result<CountTable> EstimateStore::recount(const QString& projectId) {
+    return count_in(con_.cn(), projectId);
+}
+
+// ---- Ratings
+
+Result<QStringList> EstimateStore::characteristic_names() {
+    const Result<QList<QSqlRecord>> rows = select_rows(
+        con_.cn(),
+        QStringLiteral("select distinct(fqm_xv_gsc) from tqmxv_vaf_aid order by fqm_xv_gsc"));
+    if (!rows)
+        return Result<QStringList>::failure(rows);
+    QStringList names;
+    for (const QSqlRecord& row : rows.value)
+        if (!row.isNull(0))
+            names << row.value(0).toString();
+    return Result<QStringList>::success(names);
+}
+
+Result<QStringList> EstimateStore::guidance_texts(const QString& characteristicName) {
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(con_.cn(),
+                    QStringLiteral("SELECT fqm_xv_desc FROM tqmxv_vaf_aid WHERE fqm_xv_gsc IS ? "
+                                   "ORDER BY rowid"),
+                    {bind_text(characteristicName)});
+    if (!rows)
+        return Result<QStringList>::failure(rows);
+    QStringList texts;
+    for (const QSqlRecord& row : rows.value)
+        texts << row.value(0).toString();
+    return Result<QStringList>::success(texts);
+}
+
+Result<std::optional<Rating>> EstimateStore::rating(const QString& projectId) {
+    return rating_in(con_.cn(), projectId);
+}
+
+Result<Rating> EstimateStore::save_degree(const QString& projectId, int characteristic,
+                                          int degree) {
+    const QSqlDatabase db = con_.cn();
+    ScopedTransaction transaction(db);
+    if (const SqlResult begun = transaction.begun(); !begun)
+        return Result<Rating>::failure(begun);
+    Result<QVariant> rowid = first_rowid(db, kRatingTable, kProjectColumn, projectId);
+    if (!rowid)
+        return Result<Rating>::failure(rowid);
+    if (!rowid.value.isValid()) {
+        Columns row{{kProjectColumn, bind_text(projectId)}};
+        for (const QString& column : characteristic_columns())
+            row.append({column, 0});
+        if (const SqlResult added = insert_row(db, kRatingTable, row); !added)
+            return Result<Rating>::failure(added);
+        rowid = first_rowid(db, kRatingTable, kProjectColumn, projectId);
+        if (!rowid)
+            return Result<Rating>::failure(rowid);
+    }
+    if (characteristic >= 0 && characteristic < kCharacteristicCount) {
+        const SqlResult updated =
+            exec_sql(db,
+                     QStringLiteral("UPDATE tqmxv_VAF SET %1 = ? WHERE rowid = ?")
+                         .arg(kCharacteristics[characteristic].column),
+                     {degree, rowid.value});
+        if (!updated)
+            return Result<Rating>::failure(updated);
+    }
+    const Result<std::optional<Rating>> stored = rating_in(db, projectId);
+    if (!stored)
+        return Result<Rating>::failure(stored);
+    if (!stored.value)
+        return Result<Rating>::failure(QStringLiteral("The rating row could not be read back."));
+    if (const SqlResult written =
+            write_report_row(db, projectId, {{kFactorColumn, stored.value->factor}});
+        !written)
+        return Result<Rating>::failure(written);
+    if (const SqlResult committed = transaction.commit(); !committed)
+        return Result<Rating>::failure(committed);
+    return Result<Rating>::success(*stored.value);
+}
+
+// ---- Figures
+
+Result<ProjectRow> EstimateStore::save_estimate_figures(const QString& projectId,
+                                                        const EstimateFigures& figures) {
+    using Saved = Result<ProjectRow>;
+    const QSqlDatabase db = con_.cn();
+    ScopedTransaction transaction(db);
+    if (const SqlResult begun = transaction.begun(); !begun)
+        return Saved::failure(begun);
+    const Result<QVariant> project = project_rowid(db, projectId);
+    if (!project)
+        return Saved::failure(project);
+    if (!project.value.isValid())
+        return Saved::success(ProjectRow::Missing);
+    if (const SqlResult written = write_project_row(db, project.value, figures); !written)
+        return Saved::failure(written);
+    if (const SqlResult written = write_report_row(db, projectId, summary_values(figures));
+        !written)
+        return Saved::failure(written);
+    if (const SqlResult committed = transaction.commit(); !committed)
+        return Saved::failure(committed);
+    return Saved::success(ProjectRow::Found);
 }
 
 } // namespace quorva

@@ -1,9 +1,12 @@
 #include "estimation/frm_estimators.h"
 
+#include "common/box_behaviour.h"
+#include "common/controls.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/widget_helpers.h"
+#include "db/database_events.h"
 #include "estimation/component_list_tab.h"
+#include "estimation/component_rules.h"
 #include "estimation/entry_tab.h"
 #include "estimation/summary_frame.h"
 #include "estimation/vaf_tab.h"
@@ -11,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,8 +60,7 @@ Frm_Estimators::Frm_Estimators(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Function Points"));
     auto* layout = new QVBoxLayout(this);
 
-    heading = new QLabel(QStringLiteral("Effort Estimation Function Points "), this);
-    heading->setTextFormat(Qt::PlainText);
+    heading = make_label(QStringLiteral("Effort Estimation Function Points "), nullptr, this);
     heading->setAlignment(Qt::AlignCenter);
     heading->setEnabled(false);
     QFont font = heading->font();
@@ -84,7 +85,7 @@ Frm_Estimators::Frm_Estimators(QWidget* parent) : QWidget(parent) {
                     load_component(i, module, name);
                 });
     }
-    vaf_tab = new VafTab(store_, SSTab1);
+    vaf_tab = new VafTab(SSTab1);
     SSTab1->addTab(vaf_tab, QStringLiteral("VAF"));
     layout->addWidget(SSTab1);
 
@@ -96,8 +97,19 @@ Frm_Estimators::Frm_Estimators(QWidget* parent) : QWidget(parent) {
     connect(e->cmd_delete, &QPushButton::clicked, this, &Frm_Estimators::delete_component);
     connect(e->Save_Project, &QPushButton::clicked, this, &Frm_Estimators::save_project);
     connect(e->cmd_Cancel, &QPushButton::clicked, this, &Frm_Estimators::close_project);
+    connect(e->summary, &SummaryFrame::productivity_left, this, &Frm_Estimators::productivity_left);
     connect(vaf_tab->cmd_Vsave, &QPushButton::clicked, this, &Frm_Estimators::EP_VAF_Save);
+    connect(vaf_tab, &VafTab::characteristic_chosen, this, &Frm_Estimators::choose_characteristic);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Frm_Estimators::tab_changed);
+
+    DatabaseEvents& events = DatabaseEvents::instance();
+    connect(&events, &DatabaseEvents::projects_changed, this,
+            &Frm_Estimators::refresh_project_list);
+    connect(&events, &DatabaseEvents::database_replaced, this, [this] {
+        refresh_project_list();
+        if (hasProject_)
+            select_project();
+    });
 
     load();
 }
@@ -105,10 +117,12 @@ Frm_Estimators::Frm_Estimators(QWidget* parent) : QWidget(parent) {
 Frm_Estimators::~Frm_Estimators() = default;
 
 void Frm_Estimators::load() {
-    con_.conopen();
+    if (!con_.ensure_open())
+        return;
     entry_tab->cbo_comp_Type->setCurrentIndex(0);
     entry_tab->switch_count_label();
-    EstimateEntryTab::fill_sorted(entry_tab->cmb_projname, store_.project_names());
+    EstimateEntryTab::fill_sorted(entry_tab->cmb_projname,
+                                  store_.project_names_in_stored_order().value);
     if (entry_tab->cmb_projname->count() > 0) {
         entry_tab->cmb_projname->setCurrentIndex(0);
         select_project();
@@ -116,34 +130,66 @@ void Frm_Estimators::load() {
     SSTab1->setCurrentIndex(0);
 }
 
+// A window whose connection could not be opened tries again at the user's next action; once it
+// opens, the window loads what it shows and the action ends there, so the user acts on what is
+// shown. When it still cannot open, the user has been told why.
+bool Frm_Estimators::connection_ready() {
+    if (con_.is_open())
+        return true;
+    if (con_.conopen())
+        load();
+    return false;
+}
+
+// Another window added or changed a project: the list follows, the project shown and everything
+// typed stay. A window that had no project to show takes the first one.
+void Frm_Estimators::refresh_project_list() {
+    QComboBox* list = entry_tab->cmb_projname;
+    const QString shown = list->currentIndex() >= 0 ? list->currentText() : QString();
+    EstimateEntryTab::fill_sorted(list, store_.project_names_in_stored_order().value);
+    const int index =
+        shown.isEmpty() ? -1 : list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(index);
+    if (index < 0 && !hasProject_ && list->count() > 0) {
+        list->setCurrentIndex(0);
+        select_project();
+    }
+}
+
 // ---- Project and tabs
 
 void Frm_Estimators::select_project() {
-    const std::optional<ProjectChoice> project =
-        store_.find_project(entry_tab->cmb_projname->currentText());
-    hasProject_ = project.has_value();
-    projectId_ = project ? project->id : QString();
-    if (!project)
+    if (!connection_ready())
         return;
-    const QVariant productivity = project->productivity;
-    set_text_in_full(entry_tab->summary->Txt_Productivity,
-                     productivity.isNull() || productivity.toString().isEmpty()
-                         ? format_number(kDefaultProductivity)
-                         : format_number(productivity.toDouble()));
+    const Result<std::optional<ProjectChoice>> found =
+        store_.find_project(entry_tab->cmb_projname->currentText());
+    hasProject_ = found.value.has_value();
+    projectId_ = hasProject_ ? found.value->id : QString();
+    if (!hasProject_)
+        return;
+    figures_.productivity = productivity_text_from_stored(found.value->productivity);
+    entry_tab->summary->show_productivity(figures_.productivity);
 
+    // The module box is emptied, a typed module too: it belongs to the project chosen before.
     QComboBox* modules = entry_tab->cmb_module_name;
-    EstimateEntryTab::fill_sorted(modules, store_.module_names(projectId_));
+    EstimateEntryTab::fill_sorted(modules, store_.module_names(projectId_).value);
+    modules->setEditText(QString());
     if (modules->count() > 0)
         modules->setCurrentIndex(0);
 
-    SSTab1->setCurrentIndex(0);
+    // Showing the first tab refreshes the ratings and the summary; when it is shown already, that
+    // is done here.
+    if (SSTab1->currentIndex() != 0) {
+        SSTab1->setCurrentIndex(0);
+        return;
+    }
     Ep_VAF_Display();
     recount();
     recompute();
 }
 
 void Frm_Estimators::tab_changed(int index) {
-    if (!hasProject_)
+    if (!hasProject_ || !connection_ready())
         return;
     if (index == 0) {
         Ep_VAF_Display();
@@ -159,7 +205,7 @@ void Frm_Estimators::tab_changed(int index) {
 
 void Frm_Estimators::fill_list(int tab) {
     const int type = tab - 1;
-    list_tabs[type]->fill(store_.components_of_type(projectId_, kComponentTypes[type]));
+    list_tabs[type]->fill(store_.components_of_type(projectId_, kComponentTypes[type]).value);
 }
 
 bool Frm_Estimators::require_project() {
@@ -171,48 +217,66 @@ bool Frm_Estimators::require_project() {
     return false;
 }
 
-void Frm_Estimators::report_failure(const QString& what) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + store_.last_error());
+void Frm_Estimators::report_failure(const QString& what, const QString& reason) {
+    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
+}
+
+void Frm_Estimators::report_missing_project() {
+    Messages::current().information(
+        kAppTitle,
+        QStringLiteral("The project no longer exists in the database. Nothing was saved."));
 }
 
 // ---- Components
 
 void Frm_Estimators::save_component() {
     EstimateEntryTab* e = entry_tab;
+    if (!connection_ready())
+        return;
     e->cmd_delete->setVisible(false);
     if (!require_project())
         return;
 
-    auto refuse = [](const QString& text, QWidget* box) {
-        Messages::current().information(kAppTitle, text);
-        box->setFocus();
-    };
-    const QString module = e->cmb_module_name->currentText();
-    const QString name = e->Txt_comp_Desc->text();
-    if (module.trimmed().isEmpty())
-        return refuse(QStringLiteral("Module Name is blank"), e->cmb_module_name);
-    if (name.trimmed().isEmpty())
-        return refuse(QStringLiteral("Function Point Name is blank"), e->Txt_comp_Desc);
-    // Judged as the whole numbers that are stored: a pasted "0.5" is zero, not a count.
-    const int firstCount = static_cast<int>(read_number(e->txt_ftrs->text().trimmed()));
-    if (firstCount <= 0)
-        return refuse(QStringLiteral("FTRs box is blank or zero"), e->txt_ftrs);
-    const int dets = static_cast<int>(read_number(e->txt_dets->text()));
-    if (dets <= 0)
-        return refuse(QStringLiteral("DETs box is blank or zero"), e->txt_dets);
-    // The productivity box's own rule holds for a save made while it still has the focus, so
-    // the stored productivity is the one the effort is computed with.
-    e->summary->apply_productivity_rule();
-
-    if (!store_.save_component(projectId_, module, name, e->cbo_comp_Type->currentText(),
-                               firstCount, dets)) {
-        report_failure(QStringLiteral("The component could not be saved."));
+    const EntryCheck check = check_component_entry(
+        {e->cmb_module_name->currentText(), e->Txt_comp_Desc->text(),
+         e->cbo_comp_Type->currentText(), e->txt_ftrs->text(), e->txt_dets->text()});
+    if (check.refusal) {
+        Messages::current().information(kAppTitle, check.refusal->message);
+        switch (check.refusal->field) {
+        case EntryField::Module:
+            e->cmb_module_name->setFocus();
+            break;
+        case EntryField::Name:
+            e->Txt_comp_Desc->setFocus();
+            break;
+        case EntryField::FirstCount:
+            e->txt_ftrs->setFocus();
+            break;
+        case EntryField::Dets:
+            e->txt_dets->setFocus();
+            break;
+        }
         return;
     }
-    recount();
-    recompute();
-    if (!store_.write_component_save_figures(projectId_, e->summary->figures()))
-        report_failure(QStringLiteral("The project's figures could not be saved."));
+    // The productivity box's own rule holds for a save made while it still has the focus, so
+    // the stored productivity is the one the effort is computed with.
+    take_productivity();
+
+    const Result<ComponentSaved> saved =
+        store_.save_component(projectId_, check.component, figures_.factor, figures_.productivity);
+    if (!saved) {
+        report_failure(QStringLiteral("The component could not be saved; nothing of it was "
+                                      "stored."),
+                       saved.error);
+        return;
+    }
+    if (saved.value.project == ProjectRow::Missing) {
+        report_missing_project();
+        return;
+    }
+    counts_ = saved.value.counts;
+    figures_.summary = saved.value.summary;
+    show_figures();
     e->empty_entry();
 }
 
@@ -222,9 +286,11 @@ void Frm_Estimators::clear_entry() {
 }
 
 void Frm_Estimators::load_component(int typeIndex, const QString& module, const QString& name) {
-    const std::optional<StoredComponent> stored = store_.find_component(projectId_, module, name);
-    if (!stored)
+    const Result<std::optional<StoredComponent>> found =
+        store_.find_component(projectId_, module, name);
+    if (!found.value)
         return;
+    const StoredComponent& stored = *found.value;
     EstimateEntryTab* e = entry_tab;
     const int moduleIndex =
         e->cmb_module_name->findText(module, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -232,10 +298,10 @@ void Frm_Estimators::load_component(int typeIndex, const QString& module, const 
         e->cmb_module_name->setCurrentIndex(moduleIndex);
     e->cmb_module_name->setEditText(module);
     e->Txt_comp_Desc->setText(name);
-    if (!stored->firstCount.toString().isEmpty())
-        set_text_in_full(e->txt_ftrs, stored->firstCount.toString());
-    if (!stored->dets.toString().isEmpty())
-        set_text_in_full(e->txt_dets, stored->dets.toString());
+    if (!stored.firstCount.toString().isEmpty())
+        set_text_in_full(e->txt_ftrs, stored.firstCount.toString());
+    if (!stored.dets.toString().isEmpty())
+        set_text_in_full(e->txt_dets, stored.dets.toString());
     e->cbo_comp_Type->setCurrentIndex(typeIndex);
     e->switch_count_label();
     e->cmd_delete->setVisible(true);
@@ -244,6 +310,8 @@ void Frm_Estimators::load_component(int typeIndex, const QString& module, const 
 
 void Frm_Estimators::delete_component() {
     EstimateEntryTab* e = entry_tab;
+    if (!connection_ready())
+        return;
     if (e->Txt_comp_Desc->text().trimmed().isEmpty()) {
         e->cmd_delete->setVisible(false);
         return;
@@ -251,9 +319,10 @@ void Frm_Estimators::delete_component() {
     if (!Messages::current().ask_ok_cancel(kAppTitle, QStringLiteral("You are Deleting :") +
                                                           e->Txt_comp_Desc->text()))
         return;
-    if (!store_.delete_component(projectId_, e->cmb_module_name->currentText(),
-                                 e->Txt_comp_Desc->text())) {
-        report_failure(QStringLiteral("The component could not be deleted."));
+    const Result<bool> deleted = store_.delete_component(
+        projectId_, e->cmb_module_name->currentText(), e->Txt_comp_Desc->text());
+    if (!deleted) {
+        report_failure(QStringLiteral("The component could not be deleted."), deleted.error);
         return;
     }
     e->cmd_delete->setVisible(false);
@@ -265,56 +334,83 @@ void Frm_Estimators::delete_component() {
 // ---- Ratings
 
 void Frm_Estimators::Ep_VAF_Display() {
-    vaf_tab->reload(projectId_);
-    entry_tab->summary->Txt_VAF->setText(vaf_tab->Txt_Ep_Vaf->text());
+    vaf_tab->show_characteristics(store_.characteristic_names().value);
+    choose_characteristic(vaf_tab->cmb_gsc->currentText());
+    vaf_tab->show_rating(store_.rating(projectId_).value);
+    figures_.factor = vaf_tab->Txt_Ep_Vaf->text();
+    entry_tab->summary->show_factor(figures_.factor);
 }
 
-void Frm_Estimators::fill_vaf_list() {
-    vaf_tab->fill_vaf_list(projectId_);
+void Frm_Estimators::choose_characteristic(const QString& name) {
+    vaf_tab->show_guidance(
+        vaf_tab->cmb_gsc->currentIndex() < 0 ? QStringList() : store_.guidance_texts(name).value);
 }
 
 void Frm_Estimators::EP_VAF_Save() {
+    if (!connection_ready())
+        return;
     if (!require_project())
         return;
-    if (!vaf_tab->save(projectId_))
-        report_failure(QStringLiteral("The rating could not be saved."));
+    // Without guidance texts no degree can be chosen, and nothing is stored.
+    if (vaf_tab->cmb_deg_inf->currentIndex() < 0)
+        return;
+    const Result<Rating> saved =
+        store_.save_degree(projectId_, characteristic_index(vaf_tab->cmb_gsc->currentText()),
+                           vaf_tab->cmb_deg_inf->currentIndex());
+    if (!saved) {
+        report_failure(QStringLiteral("The rating could not be saved."), saved.error);
+        return;
+    }
+    vaf_tab->show_rating(saved.value);
 }
 
 // ---- Summary
 
 void Frm_Estimators::recount() {
-    counts_ = store_.recount(projectId_);
+    counts_ = store_.recount(projectId_).value;
 }
 
 void Frm_Estimators::recompute() {
-    SummaryFrame* s = entry_tab->summary;
-    s->show_summary(compute_summary(counts_, s->Txt_VAF->text(), s->Txt_Productivity->text()));
+    figures_.summary = compute_summary(counts_, figures_.factor, figures_.productivity);
+    show_figures();
+}
+
+void Frm_Estimators::show_figures() {
+    entry_tab->summary->show_summary(figures_.summary);
+}
+
+// The productivity box's rule, then the effort at the productivity the box now shows.
+void Frm_Estimators::take_productivity() {
+    const QString typed = entry_tab->summary->productivity_text();
+    figures_.productivity = productivity_text_after_rule(typed);
+    if (figures_.productivity != typed)
+        entry_tab->summary->show_productivity(figures_.productivity);
+    figures_.summary.personDays = format_number(effort_in_person_days(
+        read_number(figures_.summary.adjusted), read_number(figures_.productivity)));
+}
+
+void Frm_Estimators::productivity_left() {
+    take_productivity();
+    show_figures();
 }
 
 void Frm_Estimators::save_project() {
+    if (!connection_ready())
+        return;
     if (!require_project())
         return;
-    entry_tab->summary->apply_productivity_rule();
-    switch (store_.save_project(projectId_, entry_tab->summary->figures())) {
-    case EstimateStore::ProjectSave::Saved:
-        break;
-    case EstimateStore::ProjectSave::NoProjectRow:
-        Messages::current().information(
-            kAppTitle, QStringLiteral("The project no longer exists in the database. Nothing was "
-                                      "saved."));
-        break;
-    case EstimateStore::ProjectSave::Failed:
-        report_failure(QStringLiteral("The project could not be saved."));
-        break;
-    }
+    take_productivity();
+    show_figures();
+    const Result<ProjectRow> saved = store_.save_estimate_figures(projectId_, figures_);
+    if (!saved)
+        report_failure(QStringLiteral("The project could not be saved; nothing of it was stored."),
+                       saved.error);
+    else if (saved.value == ProjectRow::Missing)
+        report_missing_project();
 }
 
 void Frm_Estimators::close_project() {
-    // Inside the main window the window sits in a sub-window, which closes with it.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    close();
 }
 
 } // namespace quorva

@@ -22,6 +22,9 @@ class VafTab;
 //
 // Tabs of SSTab1: 0 the entry and summary (entry_tab), 1-5 the component lists by type
 // (list_tabs), 6 the ratings (vaf_tab). Every control carries its specified objectName.
+//
+// The window holds the figures it last computed and saves those; the one box it reads back is the
+// productivity, the one figure the user types.
 class Frm_Estimators : public QWidget {
     Q_OBJECT
 public:
@@ -43,7 +46,6 @@ public:
 
     // Refreshes the rating tab and copies its factor into the summary.
     void Ep_VAF_Display();
-    void fill_vaf_list();
     // "Save" of the rating tab.
     void EP_VAF_Save();
 
@@ -68,9 +70,16 @@ public:
 
 private:
     void load();
+    bool connection_ready();
+    void refresh_project_list();
     void tab_changed(int index);
+    void choose_characteristic(const QString& name);
+    void productivity_left();
+    void take_productivity();
+    void show_figures();
     bool require_project();
-    void report_failure(const QString& what);
+    void report_failure(const QString& what, const QString& reason);
+    void report_missing_project();
 
     ConClass con_;
     EstimateStore store_{con_};
@@ -78,6 +87,7 @@ private:
     bool hasProject_ = false;
     QString listType_;
     CountTable counts_;
+    EstimateFigures figures_;
 };
 
 } // namespace quorva

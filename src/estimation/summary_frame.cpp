@@ -1,7 +1,7 @@
 #include "estimation/summary_frame.h"
 
-#include "common/numbers.h"
-#include "common/widget_helpers.h"
+#include "common/box_behaviour.h"
+#include "common/controls.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -14,18 +14,18 @@ namespace quorva {
 namespace {
 
 QLineEdit* figure_box(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = make_box(name, 0, parent);
     box->setEnabled(false);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
 
 QLabel* label(QWidget* parent, const QString& text) {
-    auto* caption = new QLabel(text, parent);
-    caption->setTextFormat(Qt::PlainText);
-    return caption;
+    return make_label(text, nullptr, parent);
 }
+
+const std::array<QString, 4> kColumnNames{QStringLiteral("Low"), QStringLiteral("Average"),
+                                          QStringLiteral("High"), QStringLiteral("Total")};
 
 } // namespace
 
@@ -59,6 +59,10 @@ SummaryFrame::SummaryFrame(QWidget* parent) : QGroupBox(QStringLiteral("Summary"
             grid->addWidget(box, row + 1, column + 1);
         }
         caption->setBuddy(*cells[row * 4]);
+        // Each box is named by its row and column, so a screen reader tells them apart.
+        for (int column = 0; column < 4; ++column)
+            (*cells[row * 4 + column])
+                ->setAccessibleName(kComponentTypes[row] + u' ' + kColumnNames[column]);
     }
 
     // Below the grid, in the total column.
@@ -89,7 +93,7 @@ SummaryFrame::SummaryFrame(QWidget* parent) : QGroupBox(QStringLiteral("Summary"
     }
 
     Txt_Productivity->setEnabled(true);
-    Txt_Productivity->setMaxLength(5);
+    limit_length(Txt_Productivity, 5);
     select_all_on_focus(Txt_Productivity);
     Txt_Productivity->installEventFilter(this);
 }
@@ -115,31 +119,16 @@ void SummaryFrame::show_summary(const SummaryTexts& summary) {
     Txt_Per_Days->setText(summary.personDays);
 }
 
-EstimateFigures SummaryFrame::figures() const {
-    EstimateFigures figures;
-    const auto counts = count_boxes();
-    for (int i = 0; i < int(counts.size()); ++i)
-        figures.summary.counts[i] = counts[i]->text();
-    const auto totals = total_boxes();
-    for (int i = 0; i < int(totals.size()); ++i)
-        figures.summary.rowTotals[i] = totals[i]->text();
-    figures.summary.unadjusted = Txt_total_UFP->text();
-    figures.summary.adjusted = Txt_Adj_FP->text();
-    figures.summary.personDays = Txt_Per_Days->text();
-    figures.factor = Txt_VAF->text();
-    figures.productivity = Txt_Productivity->text();
-    return figures;
+void SummaryFrame::show_factor(const QString& factor) {
+    Txt_VAF->setText(factor);
 }
 
-void SummaryFrame::apply_productivity_rule() {
-    if (read_number(Txt_Productivity->text()) <= 0)
-        Txt_Productivity->setText(format_number(kDefaultProductivity));
+void SummaryFrame::show_productivity(const QString& productivity) {
+    set_text_in_full(Txt_Productivity, productivity);
 }
 
-void SummaryFrame::productivity_left() {
-    apply_productivity_rule();
-    Txt_Per_Days->setText(
-        format_number(read_number(Txt_Adj_FP->text()) / read_number(Txt_Productivity->text())));
+QString SummaryFrame::productivity_text() const {
+    return Txt_Productivity->text();
 }
 
 bool SummaryFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -147,7 +136,7 @@ bool SummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Txt_Productivity && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            productivity_left();
+            emit productivity_left();
     }
     return QGroupBox::eventFilter(watched, event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "estimation/counting.h"
-#include "estimation/estimate_store.h"
 
 #include <QGroupBox>
 #include <array>
@@ -12,8 +11,8 @@ namespace quorva {
 
 // The frame "Summary" of the estimate: the count grid by type and complexity with the weighted
 // row totals, the unadjusted size, the value adjustment factor, the adjusted size, the
-// productivity (the one box the user types in) and the effort in person days. Every figure lives
-// in its box as text.
+// productivity (the one box the user types in) and the effort in person days. It shows what the
+// window computed; the window owns the figures.
 class SummaryFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,15 +21,10 @@ public:
     // Fills the count, total, unadjusted, adjusted and effort boxes; the factor and productivity
     // boxes keep their texts.
     void show_summary(const SummaryTexts& summary);
-    // The figures as the boxes show them.
-    EstimateFigures figures() const;
-
-    // Leaving the productivity box: a productivity that does not read as a positive number becomes
-    // the default, and the effort is recomputed from the adjusted size at once.
-    void productivity_left();
-    // The productivity box's rule alone: a productivity that does not read as a positive number
-    // becomes the default.
-    void apply_productivity_rule();
+    void show_factor(const QString& factor);
+    // Shows a productivity in full, even when it is longer than the box's typing limit.
+    void show_productivity(const QString& productivity);
+    QString productivity_text() const;
 
     // The grid, row by row: counts of "Low", "Average", "High", then the row total.
     QLineEdit* Txt_Low = nullptr;
@@ -63,6 +57,11 @@ public:
     // The count boxes in the order of the report columns, and the row-total boxes.
     std::array<QLineEdit*, kTypeCount * kComplexityCount> count_boxes() const;
     std::array<QLineEdit*, kTypeCount> total_boxes() const;
+
+signals:
+    // The user left the productivity box (not by switching to another application or opening the
+    // box's context menu).
+    void productivity_left();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimation/estimate_store.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -10,24 +12,21 @@ class QTreeWidget;
 
 namespace quorva {
 
-class EstimateStore;
-
 // The rating tab: the fourteen General System Characteristics of the project with their degrees
-// of influence, the guidance texts to choose a degree from, and the value adjustment factor.
+// of influence, the guidance texts to choose a degree from, and the value adjustment factor. It
+// shows what the window gives it.
 class VafTab : public QWidget {
     Q_OBJECT
 public:
-    explicit VafTab(EstimateStore& store, QWidget* parent = nullptr);
+    explicit VafTab(QWidget* parent = nullptr);
 
-    // Refills the characteristic list (its first entry chosen) and the rating list.
-    void reload(const QString& projectId);
-    // Fills the degree list with the guidance texts of the chosen characteristic, the first chosen.
-    void choose_characteristic();
-    // Shows the project's ratings and their factor; both stay empty without a rating row.
-    void fill_vaf_list(const QString& projectId);
-    // Stores the chosen degree of the chosen characteristic, writes the new factor into the
-    // report row and shows the ratings again. False when a write failed (the store tells why).
-    bool save(const QString& projectId);
+    // Replaces the characteristic list, the first entry chosen.
+    void show_characteristics(const QStringList& names);
+    // Replaces the degree list with the guidance texts of the chosen characteristic, the first
+    // (degree 0) chosen.
+    void show_guidance(const QStringList& texts);
+    // Shows the project's ratings and their factor; both stay empty without a rating.
+    void show_rating(const std::optional<Rating>& rating);
 
     QLabel* heading = nullptr;
     QLineEdit* Txt_Ep_Vaf = nullptr;
@@ -36,8 +35,9 @@ public:
     QPushButton* cmd_Vsave = nullptr;
     QTreeWidget* Lvw_vaf = nullptr;
 
-private:
-    EstimateStore& store_;
+signals:
+    // The user chose a characteristic in cmb_gsc.
+    void characteristic_chosen(const QString& name);
 };
 
 } // namespace quorva

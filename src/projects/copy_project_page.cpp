@@ -1,11 +1,12 @@
 #include "projects/copy_project_page.h"
 
 #include "common/clock.h"
+#include "common/controls.h"
 #include "common/messages.h"
 #include "db/conclass.h"
+#include "db/database_events.h"
 #include "projects/project_rules.h"
 #include "projects/project_store.h"
-#include "projects/project_widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ namespace quorva {
 CopyProjectPage::CopyProjectPage(ConClass& connection, QWidget* parent)
     : QWidget(parent), Frame2(new QGroupBox(QStringLiteral("Select Existing Project Details"))),
       cmb_ext_prjname(make_combo(QStringLiteral("cmb_ext_prjname"), false)),
-      Txt_ext_prjid(new QLineEdit),
+      Txt_ext_prjid(make_box(QStringLiteral("Txt_ext_prjid"))),
       cmb_ext_prjtype(make_combo(QStringLiteral("cmb_ext_prjtype"), true)),
       DTPicker3(make_date_picker(QStringLiteral("DTPicker3"))),
       DTPicker4(make_date_picker(QStringLiteral("DTPicker4"))),
@@ -33,8 +34,7 @@ CopyProjectPage::CopyProjectPage(ConClass& connection, QWidget* parent)
       DTPicker6(make_date_picker(QStringLiteral("DTPicker6"))),
       cmd_ext_ok(make_button(QStringLiteral("cmd_ext_ok"), QStringLiteral("&Save"))),
       cmd_ext_cancel(make_button(QStringLiteral("cmd_ext_cancel"), QStringLiteral("&Close"))),
-      con_(connection) {
-    Txt_ext_prjid->setObjectName(QStringLiteral("Txt_ext_prjid"));
+      con_(connection), store_(connection) {
     Txt_ext_prjid->setEnabled(false);
     cmb_ext_prjtype->setEnabled(false);
 
@@ -88,10 +88,12 @@ void CopyProjectPage::load() {
 }
 
 void CopyProjectPage::fill_source_list() {
-    SqlResult read;
-    const QStringList names = project_names(con_.cn(), &read);
+    if (!con_.ensure_open())
+        return;
+    const Result<QStringList> read = store_.distinct_project_names();
     if (!read)
         Messages::current().plain(kAppTitle, read.error);
+    const QStringList& names = read.value;
     {
         const QSignalBlocker blocker(cmb_ext_prjname);
         cmb_ext_prjname->clear();
@@ -103,15 +105,31 @@ void CopyProjectPage::fill_source_list() {
         cmb_ext_prjname->setCurrentIndex(0); // shows the first project
 }
 
+void CopyProjectPage::refresh_source_list() {
+    const Result<QStringList> read = store_.distinct_project_names();
+    if (!read)
+        return;
+    const QString shown =
+        cmb_ext_prjname->currentIndex() >= 0 ? cmb_ext_prjname->currentText() : QString();
+    const QSignalBlocker blocker(cmb_ext_prjname);
+    cmb_ext_prjname->clear();
+    cmb_ext_prjname->addItems(read.value);
+    cmb_ext_prjname->setCurrentIndex(
+        shown.isEmpty()
+            ? -1
+            : cmb_ext_prjname->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
 void CopyProjectPage::show_source_project() {
     if (cmb_ext_prjname->currentIndex() < 0)
         return;
-    SqlResult read;
-    const auto source = find_project_by_name(con_.cn(), cmb_ext_prjname->currentText(), &read);
+    const Result<std::optional<SourceProject>> read =
+        store_.find_by_name(cmb_ext_prjname->currentText());
     if (!read) {
         Messages::current().plain(kAppTitle, read.error);
         return;
     }
+    const std::optional<SourceProject>& source = read.value;
     if (!source) {
         Txt_ext_prjid->clear();
         return;
@@ -132,13 +150,15 @@ void CopyProjectPage::save_copied_project() {
         refuse(*refusal);
         return;
     }
-    SqlResult result;
-    if (const auto clash = check_project_is_new(con_.cn(), project, &result)) {
-        refuse(*clash);
+    if (!con_.ensure_open())
+        return;
+    const Result<std::optional<ProjectRefusal>> clash = store_.check_is_new(project);
+    if (clash && clash.value) {
+        refuse(*clash.value);
         return;
     }
-    if (result)
-        result = add_copied_project(con_.cn(), project, Txt_ext_prjid->text());
+    const SqlResult result =
+        clash ? store_.add_copied_project(project, Txt_ext_prjid->text()) : SqlResult(clash);
     if (!result) {
         Messages::current().warning(
             kAppTitle,
@@ -146,6 +166,7 @@ void CopyProjectPage::save_copied_project() {
                 .arg(result.error));
         return;
     }
+    DatabaseEvents::instance().raise_projects_changed();
     Messages::current().information(kInformationTitle, kProjectSaved);
     emit close_requested();
 }

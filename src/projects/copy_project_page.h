@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projects/project_store.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -25,6 +27,9 @@ public:
 
     // Lists every project name, puts the focus into the new name box and chooses the first name.
     void fill_source_list();
+    // Another window added a project: the list shows it, keeping the project chosen and every box
+    // as it is.
+    void refresh_source_list();
     // Shows the ID, type and dates of the project chosen in the list.
     void show_source_project();
     // Checks the new name, ID and dates, then adds the project with a copy of the source's
@@ -53,6 +58,7 @@ private:
     void refuse(const ProjectRefusal& refusal);
 
     ConClass& con_;
+    ProjectStore store_;
 };
 
 } // namespace quorva

@@ -1,14 +1,15 @@
 #include "projects/frm_addnew_project.h"
 
-#include "common/widget_helpers.h"
+#include "common/controls.h"
+#include "common/window_activation.h"
+#include "common/window_keys.h"
+#include "db/database_events.h"
 #include "projects/copy_project_page.h"
 #include "projects/new_project_page.h"
 #include "projects/project_rules.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,12 +32,21 @@ Frm_AddNew_Project::Frm_AddNew_Project(const QString& caption, QWidget* parent)
         if (index == 1)
             copy_project->fill_source_list();
     });
-    connect(new_project, &NewProjectPage::close_requested, this, &Frm_AddNew_Project::close_window);
-    connect(copy_project, &CopyProjectPage::close_requested, this,
-            &Frm_AddNew_Project::close_window);
+    connect(new_project, &NewProjectPage::close_requested, this, &QWidget::close);
+    connect(copy_project, &CopyProjectPage::close_requested, this, &QWidget::close);
     // Focusing a tab's project name box makes that tab's save button the one Enter presses.
-    new_project->Txt_prjname->installEventFilter(this);
-    copy_project->txt_new_prjname->installEventFilter(this);
+    make_default_while_focused(this, new_project->Txt_prjname, new_project->cmdok);
+    make_default_while_focused(this, copy_project->txt_new_prjname, copy_project->cmd_ext_ok);
+    install_dialog_keys(this);
+    // A closed window keeps its connection released and reads nothing; shown again, it loads
+    // afresh.
+    const auto refresh = [this] {
+        if (!closed_)
+            copy_project->refresh_source_list();
+    };
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::projects_changed, this, refresh);
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::database_replaced, this, refresh);
+    on_window_activated(this, [this] { window_activated(); });
 
     load_project_window();
 }
@@ -53,20 +63,13 @@ void Frm_AddNew_Project::load_project_window() {
         apply_sunken_buttons(this);
         sunken_ = true;
     }
-    make_default(new_project->cmdok);
+    make_default(this, new_project->cmdok);
 }
 
 void Frm_AddNew_Project::put_placeholder_name() {
     new_project->Txt_prjname->setText(kPlaceholderName);
     if (new_project->Txt_prjname->hasFocus())
         new_project->Txt_prjname->selectAll();
-}
-
-void Frm_AddNew_Project::close_window() {
-    if (subwindow_)
-        subwindow_->close();
-    else
-        close();
 }
 
 void Frm_AddNew_Project::closeEvent(QCloseEvent* event) {
@@ -83,86 +86,12 @@ void Frm_AddNew_Project::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-bool Frm_AddNew_Project::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
-        follow_subwindow();
-    else if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        window_activated();
-    return QWidget::event(event);
-}
-
-// Inside the main window, the window is active while its subwindow is.
-void Frm_AddNew_Project::follow_subwindow() {
-    auto* parent = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (parent == subwindow_)
-        return;
-    if (subwindow_)
-        disconnect(subwindow_, nullptr, this, nullptr);
-    subwindow_ = parent;
-    if (!subwindow_)
-        return;
-    connect(subwindow_, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates after) {
-                if (!(before & Qt::WindowActive) && (after & Qt::WindowActive))
-                    window_activated();
-            });
-}
-
+// The name box of the tab in view takes the focus: a hidden box would take the user's typing.
 void Frm_AddNew_Project::window_activated() {
-    // After the subwindow has placed the focus itself, which it does once it is active; by then
-    // the user may have moved on to another window.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const bool active =
-                subwindow_ ? bool(subwindow_->windowState() & Qt::WindowActive) : isActiveWindow();
-            if (!active || !isVisible())
-                return;
-            // The name box of the tab in view: a hidden box would take the user's typing.
-            if (SSTab_New->currentWidget() == copy_project)
-                copy_project->txt_new_prjname->setFocus();
-            else
-                new_project->Txt_prjname->setFocus();
-        },
-        Qt::QueuedConnection);
-}
-
-bool Frm_AddNew_Project::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == new_project->Txt_prjname)
-            make_default(new_project->cmdok);
-        else if (watched == copy_project->txt_new_prjname)
-            make_default(copy_project->cmd_ext_ok);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Frm_AddNew_Project::make_default(QPushButton* button) {
-    new_project->cmdok->setDefault(button == new_project->cmdok);
-    copy_project->cmd_ext_ok->setDefault(button == copy_project->cmd_ext_ok);
-}
-
-QPushButton* Frm_AddNew_Project::default_button() const {
-    if (new_project->cmdok->isDefault())
-        return new_project->cmdok;
-    if (copy_project->cmd_ext_ok->isDefault())
-        return copy_project->cmd_ext_ok;
-    return nullptr;
-}
-
-// Enter presses the button that has the focus, otherwise the default button of the tab shown.
-void Frm_AddNew_Project::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        if (!button)
-            button = default_button();
-        if (button && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (SSTab_New->currentWidget() == copy_project)
+        copy_project->txt_new_prjname->setFocus();
+    else
+        new_project->Txt_prjname->setFocus();
 }
 
 } // namespace quorva

@@ -2,11 +2,9 @@
 
 #include "db/conclass.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QMdiSubWindow;
 class QPushButton;
 class QTabWidget;
 
@@ -19,8 +17,8 @@ class NewProjectPage;
 // an existing project's estimate. Each window holds its own connection, opened when it loads and
 // released when it closes.
 //
-// Shown in a QMdiSubWindow (maximised), it closes that subwindow when it closes itself. Shown
-// again after being closed, it loads afresh.
+// Shown again after being closed, it loads afresh. Enter presses the focused button, otherwise the
+// default button: the save button of the tab whose project name box had the focus last.
 class Frm_AddNew_Project : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +38,6 @@ public:
     // Opens the connection and puts both tabs into their state on opening, the first tab shown.
     void load_project_window();
 
-    // Closes the window (its subwindow too, when it has one).
-    void close_window();
-
     ConClass& connection() { return con_; }
 
     QTabWidget* const SSTab_New;
@@ -50,20 +45,13 @@ public:
     CopyProjectPage* const copy_project;
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void follow_subwindow();
     void window_activated();
-    void make_default(QPushButton* button);
-    QPushButton* default_button() const;
 
     ConClass con_;
-    QPointer<QMdiSubWindow> subwindow_;
     bool closed_ = false;
     bool sunken_ = false;
 };

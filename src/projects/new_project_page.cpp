@@ -1,11 +1,12 @@
 #include "projects/new_project_page.h"
 
 #include "common/clock.h"
+#include "common/controls.h"
 #include "common/messages.h"
 #include "db/conclass.h"
+#include "db/database_events.h"
 #include "projects/project_rules.h"
 #include "projects/project_store.h"
-#include "projects/project_widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +28,7 @@ NewProjectPage::NewProjectPage(ConClass& connection, QWidget* parent)
       DTPicker2(make_date_picker(QStringLiteral("DTPicker2"))),
       cmdok(make_button(QStringLiteral("cmdok"), QStringLiteral("S&ave"))),
       cmdcancel(make_button(QStringLiteral("cmdcancel"), QStringLiteral("&Close"))),
-      con_(connection) {
+      con_(connection), store_(connection) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* form = new QFormLayout(Frame1);
     add_labelled(form, QStringLiteral("Project Name"), Txt_prjname);
@@ -75,12 +76,14 @@ void NewProjectPage::save_new_project() {
             cmbprjtype->setFocus();
         return;
     }
-    QString error;
-    if (save_project(con_.cn(), project, &error) == StoreOutcome::Failed) {
+    if (!con_.ensure_open())
+        return;
+    if (const Result<StoreOutcome> saved = store_.save_new_project(project); !saved) {
         Messages::current().warning(
-            kAppTitle, QStringLiteral("The project could not be saved.\n\n%1").arg(error));
+            kAppTitle, QStringLiteral("The project could not be saved.\n\n%1").arg(saved.error));
         return;
     }
+    DatabaseEvents::instance().raise_projects_changed();
     Messages::current().information(kInformationTitle, kProjectSaved);
     emit close_requested();
 }

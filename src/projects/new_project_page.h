@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projects/project_store.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -41,6 +43,7 @@ signals:
 
 private:
     ConClass& con_;
+    ProjectStore store_;
 };
 
 } // namespace quorva

@@ -1,7 +1,7 @@
 #include "projects/project_copy.h"
 
+#include "db/transaction.h"
 #include "estimation/characteristics.h"
-#include "projects/transaction.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -20,29 +20,6 @@ const QStringList& component_columns() {
     return columns;
 }
 
-// The fourteen degree columns, in the rating list's order.
-const QStringList& rating_columns() {
-    static const QStringList columns = [] {
-        QStringList list;
-        for (const Characteristic& characteristic : kCharacteristics)
-            list << characteristic.column;
-        return list;
-    }();
-    return columns;
-}
-
-// Every figure of the summary row: the fifteen counts, the five row totals and the rest.
-const QStringList& summary_columns() {
-    static const QStringList columns = [] {
-        QStringList list(kCountColumns.begin(), kCountColumns.end());
-        list << QStringList(kTotalColumns.begin(), kTotalColumns.end());
-        list << QStringLiteral("T_UnadjFP") << QStringLiteral("VAF_Total")
-             << QStringLiteral("T_AdjFP") << QStringLiteral("FP_PD") << QStringLiteral("PerDays");
-        return list;
-    }();
-    return columns;
-}
-
 const QStringList& figure_columns() {
     static const QStringList columns = [] {
         QStringList list{QStringLiteral("fqm_xv_est_size"), QStringLiteral("fqm_xv_est_effort"),
@@ -56,21 +33,21 @@ const QStringList& figure_columns() {
 }
 
 // The source project's rows of a table, in stored order, with the given columns.
-QList<QSqlRecord> source_rows(const QSqlDatabase& db, const QString& table,
-                              const QString& projectColumn, const QStringList& columns,
-                              const QString& sourceId, SqlResult* result, bool firstOnly = false) {
+Result<QList<QSqlRecord>> source_rows(const QSqlDatabase& db, const QString& table,
+                                      const QString& projectColumn, const QStringList& columns,
+                                      const QString& sourceId, bool firstOnly = false) {
     return select_rows(db,
                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid%4")
                            .arg(columns.join(u','), table, projectColumn,
                                 firstOnly ? QStringLiteral(" LIMIT 1") : QString()),
-                       {sourceId}, result);
+                       {bind_text(sourceId)});
 }
 
 // Adds one row for the new project carrying the source row's values as stored.
 SqlResult add_copy(const QSqlDatabase& db, const QString& table, const QString& projectColumn,
                    const QString& newId, const QStringList& columns, const QSqlRecord& row,
                    const Columns& extra = {}) {
-    Columns values{{projectColumn, newId}};
+    Columns values{{projectColumn, bind_text(newId)}};
     for (const QString& column : columns)
         values.append({column, row.value(column)});
     return insert_row(db, table, values + extra);
@@ -79,42 +56,40 @@ SqlResult add_copy(const QSqlDatabase& db, const QString& table, const QString& 
 SqlResult copy_components(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
     const QString table = QStringLiteral("tqmxv_component");
     const QString project = QStringLiteral("fqm_xv_projectid");
-    SqlResult result;
-    const QList<QSqlRecord> rows =
-        source_rows(db, table, project, component_columns(), sourceId, &result);
-    if (!result || rows.isEmpty())
-        return result;
-    const qint64 first = next_record_number(db, &result);
-    if (!result)
-        return result;
-    if (first - 1 > std::numeric_limits<qint32>::max() - rows.size())
-        return {false, QStringLiteral("The component table has no record numbers left for %1 "
-                                      "more components.")
-                           .arg(rows.size())};
-    qint64 recno = first;
-    for (const QSqlRecord& row : rows) {
-        result = add_copy(db, table, project, newId, component_columns(), row,
-                          {{QStringLiteral("fqm_xv_recno"), recno++}});
-        if (!result)
-            return result;
+    const Result<QList<QSqlRecord>> rows =
+        source_rows(db, table, project, component_columns(), sourceId);
+    if (!rows || rows.value.isEmpty())
+        return rows;
+    const Result<qint64> first = next_record_number(db);
+    if (!first)
+        return first;
+    if (first.value - 1 > std::numeric_limits<qint32>::max() - rows.value.size())
+        return SqlResult::failure(QStringLiteral("The component table has no record numbers left "
+                                                 "for %1 more components.")
+                                      .arg(rows.value.size()));
+    qint64 recno = first.value;
+    for (const QSqlRecord& row : rows.value) {
+        const SqlResult added = add_copy(db, table, project, newId, component_columns(), row,
+                                         {{QStringLiteral("fqm_xv_recno"), recno++}});
+        if (!added)
+            return added;
     }
-    return result;
+    return SqlResult::success();
 }
 
 SqlResult copy_figures(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
-    SqlResult result;
-    const QList<QSqlRecord> rows =
+    const Result<QList<QSqlRecord>> rows =
         source_rows(db, QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"),
-                    figure_columns(), sourceId, &result, true);
-    if (!result || rows.isEmpty())
-        return result;
+                    figure_columns(), sourceId, true);
+    if (!rows || rows.value.isEmpty())
+        return rows;
     QStringList assignments;
     QVariantList values;
     for (const QString& column : figure_columns()) {
         assignments << QStringLiteral("%1 = ?").arg(column);
-        values << rows.first().value(column);
+        values << rows.value.first().value(column);
     }
-    values << newId;
+    values << bind_text(newId);
     return exec_sql(db,
                     QStringLiteral("UPDATE project SET %1 WHERE rowid = (SELECT rowid FROM project "
                                    "WHERE fqm_xv_project_id = ? ORDER BY rowid LIMIT 1)")
@@ -124,48 +99,48 @@ SqlResult copy_figures(const QSqlDatabase& db, const QString& sourceId, const QS
 
 } // namespace
 
-qint64 next_record_number(const QSqlDatabase& db, SqlResult* result) {
-    const QVariant largest =
-        select_value(db,
-                     QStringLiteral("SELECT MAX(fqm_xv_recno) FROM tqmxv_component "
-                                    "WHERE typeof(fqm_xv_recno) = 'integer'"),
-                     {}, result);
-    if (largest.isNull())
-        return 1;
+Result<qint64> next_record_number(const QSqlDatabase& db) {
+    const Result<QVariant> largest =
+        select_value(db, QStringLiteral("SELECT MAX(fqm_xv_recno) FROM tqmxv_component "
+                                        "WHERE typeof(fqm_xv_recno) = 'integer'"));
+    if (!largest)
+        return Result<qint64>::failure(largest);
+    if (largest.value.isNull())
+        return Result<qint64>::success(1);
     // Anything at or past the top of the 32-bit range leaves no number to give.
     constexpr qint64 top = std::numeric_limits<qint32>::max();
-    const qint64 last = largest.toLongLong();
-    return last < top ? last + 1 : top + 1;
+    const qint64 last = largest.value.toLongLong();
+    return Result<qint64>::success(last < top ? last + 1 : top + 1);
 }
 
 SqlResult copy_estimate_rows(const QSqlDatabase& db, const QString& sourceId,
                              const QString& newId) {
-    SqlResult result = copy_components(db, sourceId, newId);
-    if (!result)
-        return result;
+    if (const SqlResult components = copy_components(db, sourceId, newId); !components)
+        return components;
 
     // The ratings decide whether the rest is copied: without them the copy ends with the
     // components.
     const QString project = QStringLiteral("fqm_xv_projectid");
-    const QList<QSqlRecord> ratings = source_rows(db, QStringLiteral("tqmxv_VAF"), project,
-                                                  rating_columns(), sourceId, &result, true);
-    if (!result || ratings.isEmpty())
-        return result;
-    result = add_copy(db, QStringLiteral("tqmxv_VAF"), project, newId, rating_columns(),
-                      ratings.first());
-    if (!result)
-        return result;
+    const Result<QList<QSqlRecord>> ratings = source_rows(db, QStringLiteral("tqmxv_VAF"), project,
+                                                          characteristic_columns(), sourceId, true);
+    if (!ratings || ratings.value.isEmpty())
+        return ratings;
+    if (const SqlResult added = add_copy(db, QStringLiteral("tqmxv_VAF"), project, newId,
+                                         characteristic_columns(), ratings.value.first());
+        !added)
+        return added;
 
-    const QList<QSqlRecord> summaries =
-        source_rows(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), summary_columns(),
-                    sourceId, &result);
-    if (!result)
-        return result;
-    for (const QSqlRecord& row : summaries) {
-        result = add_copy(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), newId,
-                          summary_columns(), row);
-        if (!result)
-            return result;
+    const Result<QList<QSqlRecord>> summaries =
+        source_rows(db, QStringLiteral("report_fp"), QStringLiteral("projectid"),
+                    report_figure_columns(), sourceId);
+    if (!summaries)
+        return summaries;
+    for (const QSqlRecord& row : summaries.value) {
+        const SqlResult added =
+            add_copy(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), newId,
+                     report_figure_columns(), row);
+        if (!added)
+            return added;
     }
 
     return copy_figures(db, sourceId, newId);

@@ -20,6 +20,6 @@ SqlResult copy_estimate_rows(const QSqlDatabase& db, const QString& sourceId, co
 
 // The record number the next component row receives: one after the largest record number in the
 // component table (rows without one do not count), 1 for a table without any.
-qint64 next_record_number(const QSqlDatabase& db, SqlResult* result = nullptr);
+Result<qint64> next_record_number(const QSqlDatabase& db);
 
 } // namespace quorva

@@ -15,8 +15,6 @@ namespace quorva {
 inline const QString kPlaceholderName = QStringLiteral("AddNew");
 // The estimation technique of every project this system creates.
 inline const QString kFunctionPoints = QStringLiteral("Function Points");
-// Title of the window's validation messages and of "Project saved".
-inline const QString kInformationTitle = QStringLiteral("Information");
 inline const QString kProjectSaved = QStringLiteral("Project saved");
 
 // The project types, in list order.

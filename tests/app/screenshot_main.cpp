@@ -1,7 +1,8 @@
 // Renders the main window as it stands after login, the Function Points window maximised inside
 // it on a sample project, into a PNG file.
 // Run it on a (virtual) X display: scripts/screenshots.sh does.
-#include "app/estimator.h"
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "common/app_paths.h"
 #include "common/clock.h"
 #include "db/conclass.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
     quorva::set_fixed_now(QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
 
     quorva::Estimator estimator;
+    quorva::wire_windows(estimator);
     estimator.show();
     settle(300);
     // Without a window manager nothing maximises the window: fill the screen ourselves.

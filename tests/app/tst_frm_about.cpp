@@ -1,6 +1,5 @@
 #include "app/frm_about.h"
-#include "support/scripted_messages.h"
-#include "support/test_app_folder.h"
+#include "support/gui_driver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,30 +13,43 @@ Q_DECLARE_METATYPE(Rows)
 class TestFrmAbout : public QObject {
     Q_OBJECT
 private slots:
-    void showsProductAndCloses();
+    void init();
+    void cleanup();
+
+    void quotedTextsAndOkCloses();
     void organisationAndVersion_data();
     void organisationAndVersion();
+
+private:
+    std::unique_ptr<GuiFixture> f_;
 };
 
-void TestFrmAbout::showsProductAndCloses() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
+void TestFrmAbout::init() {
+    f_ = std::make_unique<GuiFixture>();
+}
+
+void TestFrmAbout::cleanup() {
+    f_.reset();
+}
+
+void TestFrmAbout::quotedTextsAndOkCloses() {
     Frm_About about;
+    GuiDriver& d = f_->driver;
+    d.set_root(&about);
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quorva"));
+    QCOMPARE(d.find<QLabel>(QStringLiteral("lblProduct"))->text(), QStringLiteral("Quorva"));
+    QCOMPARE(d.button(QStringLiteral("Command1"))->text(), QStringLiteral("OK"));
     QVERIFY(about.isModal());
     QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(about.lblProduct->text(), QStringLiteral("Quorva"));
-    QVERIFY(about.lblProduct->font().bold());
-    QVERIFY(!about.imgLogo->pixmap().isNull());
-    QCOMPARE(about.Command1->text(), QStringLiteral("OK"));
+    QVERIFY(d.find<QLabel>(QStringLiteral("lblProduct"))->font().bold());
+    QVERIFY(!d.find<QLabel>(QStringLiteral("imgLogo"))->pixmap().isNull());
 
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QTest::mouseClick(about.Command1, Qt::LeftButton);
+    GuiDriver::show_active(&about);
+    d.click(QStringLiteral("Command1"));
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
-    QVERIFY(messages.shown().isEmpty());
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestFrmAbout::organisationAndVersion_data() {
@@ -63,16 +75,15 @@ void TestFrmAbout::organisationAndVersion() {
     QFETCH(Rows, rows);
     QFETCH(QString, organisation);
     QFETCH(QString, version);
-    TestAppFolder folder;
-    ScriptedMessages messages;
     for (const QVariantList& row : rows)
-        folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname, "
-                                   "fqm_xv_address) values (?, ?)"),
-                    row);
+        f_->folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname, "
+                                       "fqm_xv_address) values (?, ?)"),
+                        row);
     Frm_About about;
-    QCOMPARE(about.Label4->text(), organisation);
-    QCOMPARE(about.lbl_about->text(), version);
-    QVERIFY(messages.shown().isEmpty());
+    f_->driver.set_root(&about);
+    QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("Label4"))->text(), organisation);
+    QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("lbl_about"))->text(), version);
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 QTEST_MAIN(TestFrmAbout)

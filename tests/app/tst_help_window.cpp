@@ -1,8 +1,7 @@
-#include "app/estimator.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 #include "common/app_paths.h"
-#include "support/scripted_messages.h"
-#include "support/test_app_folder.h"
+#include "support/gui_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,65 +25,81 @@ void write_guide(const QString& folder, const QString& body) {
 class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
     void showsTheGuideFromTheApplicationFolder();
     void missingGuideIsSaidInTheHelpWindow();
     void guideIsReadAfreshOnEveryUse();
     void deliveredGuideSitsBesideTheProgram();
+
+private:
+    std::unique_ptr<GuiFixture> f_;
 };
 
+void TestHelpWindow::init() {
+    f_ = std::make_unique<GuiFixture>();
+}
+
+void TestHelpWindow::cleanup() {
+    f_.reset();
+}
+
 void TestHelpWindow::showsTheGuideFromTheApplicationFolder() {
-    TestAppFolder folder;
-    write_guide(folder.path(), QStringLiteral("<h1>Contents</h1><p>Counting components</p>"
-                                              "<p><a href=\"#vaf\">Factor</a></p>"
-                                              "<a name=\"vaf\"></a><p>Adjustment</p>"));
+    write_guide(f_->folder.path(), QStringLiteral("<h1>Contents</h1><p>Counting components</p>"
+                                                  "<p><a href=\"#vaf\">Factor</a></p>"
+                                                  "<a name=\"vaf\"></a><p>Adjustment</p>"));
     HelpWindow help;
+    auto* guide = GuiDriver::find_in<QTextBrowser>(&help, QStringLiteral("txtGuide"));
     help.show_contents();
     QVERIFY(help.found_guide());
-    QCOMPARE(help.txtGuide->source(), QUrl::fromLocalFile(user_guide_path()));
-    QVERIFY(help.txtGuide->toPlainText().contains(QStringLiteral("Counting components")));
-    QCOMPARE(help.txtGuide->documentTitle(), QStringLiteral("Guide"));
+    QCOMPARE(guide->source(), QUrl::fromLocalFile(user_guide_path()));
+    QVERIFY(guide->toPlainText().contains(QStringLiteral("Counting components")));
+    QCOMPARE(guide->documentTitle(), QStringLiteral("Guide"));
 }
 
 void TestHelpWindow::missingGuideIsSaidInTheHelpWindow() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    Estimator estimator(Estimator::Windows::None);
-    estimator.show();
-    estimator.run(Command::UserGuide);
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
+    estimator.action(Command::UserGuide)->trigger();
     HelpWindow* help = estimator.help_window();
     QVERIFY(help && help->isVisible());
     QVERIFY(!help->found_guide());
-    const QString said = help->txtGuide->toPlainText();
+    const QString said =
+        GuiDriver::find_in<QTextBrowser>(help, QStringLiteral("txtGuide"))->toPlainText();
     QVERIFY2(said.contains(QStringLiteral("cannot find")), qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("QUORVA.html")));
-    QVERIFY(said.contains(QDir::toNativeSeparators(folder.path())) || said.contains(folder.path()));
+    QVERIFY(said.contains(QDir::toNativeSeparators(f_->folder.path())) ||
+            said.contains(f_->folder.path()));
     // The main window carries on as before.
     QVERIFY(estimator.isVisible());
-    QVERIFY(messages.shown().isEmpty());
+    QVERIFY(f_->messages.shown().isEmpty());
     QVERIFY(estimator.action(Command::About)->isEnabled());
 }
 
 void TestHelpWindow::guideIsReadAfreshOnEveryUse() {
-    TestAppFolder folder;
+    const QString folder = f_->folder.path();
     HelpWindow help;
+    auto* guide = GuiDriver::find_in<QTextBrowser>(&help, QStringLiteral("txtGuide"));
     help.show_contents();
     QVERIFY(!help.found_guide());
-    write_guide(folder.path(), QStringLiteral("<p>First edition</p>"));
+    write_guide(folder, QStringLiteral("<p>First edition</p>"));
     help.show_contents();
     QVERIFY(help.found_guide());
-    QVERIFY(help.txtGuide->toPlainText().contains(QStringLiteral("First edition")));
-    write_guide(folder.path(), QStringLiteral("<p>Second edition</p>"));
+    QVERIFY(guide->toPlainText().contains(QStringLiteral("First edition")));
+    write_guide(folder, QStringLiteral("<p>Second edition</p>"));
     help.show_contents();
-    QVERIFY(help.txtGuide->toPlainText().contains(QStringLiteral("Second edition")));
+    QVERIFY(guide->toPlainText().contains(QStringLiteral("Second edition")));
 }
 
 void TestHelpWindow::deliveredGuideSitsBesideTheProgram() {
     set_app_folder(QStringLiteral(QUORVA_APP_DIR));
     HelpWindow help;
+    auto* guide = GuiDriver::find_in<QTextBrowser>(&help, QStringLiteral("txtGuide"));
     help.show_contents();
-    set_app_folder(QString());
+    set_app_folder(f_->folder.path());
     QVERIFY(help.found_guide());
-    QCOMPARE(help.txtGuide->documentTitle(), QStringLiteral("Quorva User Guide"));
+    QCOMPARE(guide->documentTitle(), QStringLiteral("Quorva User Guide"));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -1,8 +1,7 @@
 #include "app/credential_store.h"
 #include "app/login_form.h"
 #include "common/app_paths.h"
-#include "support/scripted_messages.h"
-#include "support/test_app_folder.h"
+#include "support/gui_driver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,63 +21,28 @@ namespace {
 const QString kStoredId = QStringLiteral("ADMIN");
 const QString kStoredPassword = QStringLiteral("Secret1");
 
-// A login window in a fresh application folder, shown and active, with its controls at hand.
-// With withCredential the folder holds the credential ADMIN / Secret1.
-class LoginFixture {
-public:
-    explicit LoginFixture(bool withCredential = true) {
-        if (withCredential)
-            CredentialStore().write(kStoredId, kStoredPassword);
-        form = std::make_unique<LoginForm>();
-        admitted = std::make_unique<QSignalSpy>(form.get(), &LoginForm::admitted);
-        cancelled = std::make_unique<QSignalSpy>(form.get(), &LoginForm::cancelled);
-        userId = form->findChild<QLineEdit*>(QStringLiteral("txtuserid"));
-        password = form->findChild<QLineEdit*>(QStringLiteral("txtpass"));
-        confirmation = form->findChild<QLineEdit*>(QStringLiteral("txtconfirm"));
-        login = form->findChild<QPushButton*>(QStringLiteral("cmdlogin"));
-        cancel = form->findChild<QPushButton*>(QStringLiteral("cmdcancel"));
-    }
-
-    bool show() {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        return QTest::qWaitForWindowActive(form.get());
-    }
-
-    // Types into a box as a user does, replacing what it held.
-    static void type(QLineEdit* box, const QString& text) {
-        box->clear();
-        QTest::keyClicks(box, text);
-    }
-
-    QString focused() const {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    std::unique_ptr<LoginForm> form;
-    std::unique_ptr<QSignalSpy> admitted;
-    std::unique_ptr<QSignalSpy> cancelled;
-    QLineEdit* userId = nullptr;
-    QLineEdit* password = nullptr;
-    QLineEdit* confirmation = nullptr;
-    QPushButton* login = nullptr;
-    QPushButton* cancel = nullptr;
-};
-
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A login window and what it signalled.
+struct Login {
+    LoginForm form;
+    QSignalSpy admitted{&form, &LoginForm::admitted};
+    QSignalSpy cancelled{&form, &LoginForm::cancelled};
+};
 
 } // namespace
 
 class TestLoginForm : public QObject {
     Q_OBJECT
 private slots:
-    void controls();
+    void init();
+    void cleanup();
+
+    void quotedTexts();
+    void passwordIsHiddenAndWindowFixedAndCentred();
     void activationFillsUserIdAndFocusesPassword();
     void outcomes_data();
     void outcomes();
@@ -92,41 +56,76 @@ private slots:
     void firstUserIsStoredAndAdmitted();
     void firstUserNotStoredIsReported();
     void damagedCredentialAdmitsNobody();
+
+private:
+    // A login window, shown and active, with the driver on it. First stores the credential
+    // ADMIN / Secret1 unless told not to.
+    std::unique_ptr<Login> open_login(bool storeCredential = true);
+
+    std::unique_ptr<GuiFixture> f_;
 };
 
-void TestLoginForm::controls() {
-    LoginFixture f;
-    LoginForm& form = *f.form;
+void TestLoginForm::init() {
+    f_ = std::make_unique<GuiFixture>();
+}
+
+void TestLoginForm::cleanup() {
+    f_.reset();
+}
+
+std::unique_ptr<Login> TestLoginForm::open_login(bool storeCredential) {
+    if (storeCredential && !CredentialStore().write(kStoredId, kStoredPassword))
+        QTest::qFail("the test credential could not be stored", __FILE__, __LINE__);
+    auto login = std::make_unique<Login>();
+    f_->driver.set_root(&login->form);
+    GuiDriver::show_active(&login->form);
+    if (!login->form.isActiveWindow())
+        QTest::qFail("the login window did not become active", __FILE__, __LINE__);
+    return login;
+}
+
+void TestLoginForm::quotedTexts() {
+    LoginForm form;
+    GuiDriver& d = f_->driver;
+    d.set_root(&form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Login"));
-    auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
-    auto* label3 = form.findChild<QLabel*>(QStringLiteral("Label3"));
-    QVERIFY(label2 && label3 && f.userId && f.password && f.login && f.cancel);
-    QCOMPARE(label2->text(), QStringLiteral("User ID"));
-    QCOMPARE(label3->text(), QStringLiteral("Password"));
-    QCOMPARE(label2->buddy(), f.userId);
-    QCOMPARE(label3->buddy(), f.password);
-    QCOMPARE(f.userId->text(), QStringLiteral(" "));
-    QCOMPARE(f.login->text(), QStringLiteral("&Login"));
-    QCOMPARE(f.cancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(f.login->isDefault());
-    QCOMPARE(f.password->echoMode(), QLineEdit::Password);
-    QVERIFY(f.show());
-    QVERIFY(!f.confirmation->isVisible()); // only when the first user is chosen
-    QTest::keyClicks(f.password, QStringLiteral("abc"));
-    QCOMPARE(f.password->displayText(), QStringLiteral("***"));
+    QCOMPARE(d.find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("User ID"));
+    QCOMPARE(d.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Password"));
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral(" "));
+    QCOMPARE(d.button(QStringLiteral("cmdlogin"))->text(), QStringLiteral("&Login"));
+    QCOMPARE(d.button(QStringLiteral("cmdcancel"))->text(), QStringLiteral("&Cancel"));
+    // Each caption names its box.
+    QCOMPARE(d.find<QLabel>(QStringLiteral("Label2"))->buddy(), d.box(QStringLiteral("txtuserid")));
+    QCOMPARE(d.find<QLabel>(QStringLiteral("Label3"))->buddy(), d.box(QStringLiteral("txtpass")));
+    QVERIFY(d.button(QStringLiteral("cmdlogin"))->isDefault());
+    QVERIFY(!d.button(QStringLiteral("cmdcancel"))->isDefault());
+}
+
+void TestLoginForm::passwordIsHiddenAndWindowFixedAndCentred() {
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
+    QLineEdit* password = d.box(QStringLiteral("txtpass"));
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QVERIFY(!d.box(QStringLiteral("txtconfirm"))->isVisible()); // only when the first user chooses
+    GuiDriver::type_more(password, QStringLiteral("abc"));
+    QCOMPARE(password->displayText(), QStringLiteral("***"));
+    LoginForm& form = login->form;
     QVERIFY(form.minimumSize() == form.maximumSize()); // a fixed window
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY((form.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 }
 
 void TestLoginForm::activationFillsUserIdAndFocusesPassword() {
-    LoginFixture f;
-    f.userId->setText(QStringLiteral("someone"));
-    f.password->setText(QStringLiteral("left over"));
-    QVERIFY(f.show());
-    QCOMPARE(f.userId->text(), kStoredId);
-    QCOMPARE(f.password->text(), QString());
-    QCOMPARE(f.focused(), QStringLiteral("txtpass"));
+    CredentialStore().write(kStoredId, kStoredPassword);
+    LoginForm form;
+    f_->driver.set_root(&form);
+    f_->driver.box(QStringLiteral("txtuserid"))->setText(QStringLiteral("someone"));
+    f_->driver.box(QStringLiteral("txtpass"))->setText(QStringLiteral("left over"));
+    GuiDriver::show_active(&form);
+    QVERIFY(form.isActiveWindow());
+    QCOMPARE(f_->driver.box(QStringLiteral("txtuserid"))->text(), kStoredId);
+    QCOMPARE(f_->driver.box(QStringLiteral("txtpass"))->text(), QString());
+    QCOMPARE(GuiDriver::focused_name(), QStringLiteral("txtpass"));
 }
 
 void TestLoginForm::outcomes_data() {
@@ -183,88 +182,89 @@ void TestLoginForm::outcomes() {
     QFETCH(QString, title);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    LoginFixture f;
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
     bool shownWhenAdmitted = false;
-    connect(f.form.get(), &LoginForm::admitted, this,
-            [&] { shownWhenAdmitted = f.form->isVisible(); });
-    QVERIFY(f.show());
-    LoginFixture::type(f.userId, typedId);
-    LoginFixture::type(f.password, typedPassword);
+    connect(&login->form, &LoginForm::admitted, this,
+            [&] { shownWhenAdmitted = login->form.isVisible(); });
+    d.type(QStringLiteral("txtuserid"), typedId);
+    d.type(QStringLiteral("txtpass"), typedPassword);
     if (how == QLatin1String("click"))
-        QTest::mouseClick(f.login, Qt::LeftButton);
+        d.click(QStringLiteral("cmdlogin"));
     else
-        QTest::keyClick(f.form->findChild<QLineEdit*>(how), Qt::Key_Return);
+        GuiDriver::press(Qt::Key_Return, d.box(how));
 
+    const ScriptedMessages& messages = f_->messages;
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(f.cancelled->count(), 0);
+    QCOMPARE(login->cancelled.count(), 0);
     if (message.isEmpty()) {
-        QVERIFY(f.messages.shown().isEmpty());
-        QCOMPARE(f.admitted->count(), 1);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(login->admitted.count(), 1);
         QVERIFY(shownWhenAdmitted); // the next window opens before this one closes
-        QVERIFY(!f.form->isVisible());
-        QCOMPARE(f.password->text(), QString());
+        QVERIFY(!login->form.isVisible());
+        QCOMPARE(d.box(QStringLiteral("txtpass"))->text(), QString());
         return;
     }
-    QCOMPARE(f.admitted->count(), 0);
-    QVERIFY(f.form->isVisible());
-    QCOMPARE(f.messages.shown().size(), 1);
-    QCOMPARE(f.messages.shown().first().kind, ScriptedMessages::Kind::Information);
-    QCOMPARE(f.messages.shown().first().title, title);
-    QCOMPARE(f.messages.last_text(), message);
-    QCOMPARE(f.focused(), focus);
-    QCOMPARE(f.userId->text(), typedId); // what was typed stays
+    QCOMPARE(login->admitted.count(), 0);
+    QVERIFY(login->form.isVisible());
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().kind, ScriptedMessages::Kind::Information);
+    QCOMPARE(messages.shown().first().title, title);
+    QCOMPARE(messages.last_text(), message);
+    QCOMPARE(GuiDriver::focused_name(), focus);
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), typedId); // what was typed stays
 }
 
 void TestLoginForm::successAfterTwoFailures() {
-    LoginFixture f;
-    QVERIFY(f.show());
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
     const QByteArray before = file_bytes(credential_path());
-    LoginFixture::type(f.password, QStringLiteral("wrong"));
-    QTest::mouseClick(f.login, Qt::LeftButton);
-    LoginFixture::type(f.userId, QStringLiteral("nobody"));
-    LoginFixture::type(f.password, kStoredPassword);
-    QTest::keyClick(f.password, Qt::Key_Return);
-    QCOMPARE(f.messages.texts(), QStringList({QStringLiteral("Invalid PassWord "),
-                                              QStringLiteral("In Vaalid User Name")}));
-    QCOMPARE(f.admitted->count(), 0);
-    LoginFixture::type(f.userId, QStringLiteral("admin"));
-    LoginFixture::type(f.password, kStoredPassword);
-    QTest::mouseClick(f.login, Qt::LeftButton);
-    QCOMPARE(f.admitted->count(), 1);
-    QCOMPARE(f.messages.shown().size(), 2);
+    d.type(QStringLiteral("txtpass"), QStringLiteral("wrong"));
+    d.click(QStringLiteral("cmdlogin"));
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("nobody"));
+    d.type(QStringLiteral("txtpass"), kStoredPassword);
+    GuiDriver::press(Qt::Key_Return);
+    QCOMPARE(f_->messages.texts(), QStringList({QStringLiteral("Invalid PassWord "),
+                                                QStringLiteral("In Vaalid User Name")}));
+    QCOMPARE(login->admitted.count(), 0);
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("admin"));
+    d.type(QStringLiteral("txtpass"), kStoredPassword);
+    d.click(QStringLiteral("cmdlogin"));
+    QCOMPARE(login->admitted.count(), 1);
+    QCOMPARE(f_->messages.shown().size(), 2);
     QCOMPARE(file_bytes(credential_path()), before); // a login writes nothing
 }
 
 void TestLoginForm::failureKeepsTypedTextWhenWindowComesBack() {
     // A real message box takes the activation away and gives it back: that must not refill the
     // user ID or wipe the password the user is correcting.
-    LoginFixture f;
-    QVERIFY(f.show());
-    LoginFixture::type(f.userId, QStringLiteral("guest"));
-    LoginFixture::type(f.password, kStoredPassword);
-    QTest::mouseClick(f.login, Qt::LeftButton);
-    QCOMPARE(f.messages.last_text(), QStringLiteral("In Vaalid User Name"));
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    QApplication::setActiveWindow(f.form.get());
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    QCOMPARE(f.userId->text(), QStringLiteral("guest"));
-    QCOMPARE(f.password->text(), kStoredPassword);
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("guest"));
+    d.type(QStringLiteral("txtpass"), kStoredPassword);
+    d.click(QStringLiteral("cmdlogin"));
+    QCOMPARE(f_->messages.last_text(), QStringLiteral("In Vaalid User Name"));
+    {
+        QWidget other;
+        GuiDriver::show_active(&other);
+        QVERIFY(other.isActiveWindow());
+    }
+    GuiDriver::show_active(&login->form);
+    QVERIFY(login->form.isActiveWindow());
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral("guest"));
+    QCOMPARE(d.box(QStringLiteral("txtpass"))->text(), kStoredPassword);
 }
 
 void TestLoginForm::userIdKeyFilter() {
-    LoginFixture f;
-    QVERIFY(f.show());
-    LoginFixture::type(f.userId, QStringLiteral("a#b,c'D-1./_ x\"y;"));
-    QCOMPARE(f.userId->text(), QStringLiteral("abcD-1./_ xy"));
-    QTest::keyClick(f.userId, Qt::Key_Backspace);
-    QCOMPARE(f.userId->text(), QStringLiteral("abcD-1./_ x"));
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("a#b,c'D-1./_ x\"y;"));
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral("abcD-1./_ xy"));
+    GuiDriver::press(Qt::Key_Backspace);
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral("abcD-1./_ x"));
     // The password box has no filter.
-    LoginFixture::type(f.password, QStringLiteral("a#b,c'"));
-    QCOMPARE(f.password->text(), QStringLiteral("a#b,c'"));
+    d.type(QStringLiteral("txtpass"), QStringLiteral("a#b,c'"));
+    QCOMPARE(d.box(QStringLiteral("txtpass"))->text(), QStringLiteral("a#b,c'"));
 }
 
 void TestLoginForm::endingTheProgram_data() {
@@ -276,21 +276,22 @@ void TestLoginForm::endingTheProgram_data() {
 
 void TestLoginForm::endingTheProgram() {
     QFETCH(QString, how);
-    LoginFixture f;
-    QVERIFY(f.show());
-    LoginFixture::type(f.password, kStoredPassword);
+    auto login = open_login();
+    GuiDriver& d = f_->driver;
+    d.type(QStringLiteral("txtpass"), kStoredPassword);
     if (how == QLatin1String("click")) {
-        QTest::mouseClick(f.cancel, Qt::LeftButton);
+        d.click(QStringLiteral("cmdcancel"));
     } else if (how == QLatin1String("enter")) {
-        f.cancel->setFocus();
-        QTest::keyClick(f.cancel, Qt::Key_Return);
+        d.button(QStringLiteral("cmdcancel"))->setFocus();
+        QCOMPARE(GuiDriver::focused_name(), QStringLiteral("cmdcancel"));
+        GuiDriver::press(Qt::Key_Return);
     } else {
-        QVERIFY(f.form->close());
+        QVERIFY(login->form.close());
     }
-    QCOMPARE(f.cancelled->count(), 1);
-    QCOMPARE(f.admitted->count(), 0);
-    QVERIFY(!f.form->isVisible());
-    QVERIFY(f.messages.shown().isEmpty());
+    QCOMPARE(login->cancelled.count(), 1);
+    QCOMPARE(login->admitted.count(), 0);
+    QVERIFY(!login->form.isVisible());
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestLoginForm::firstUserRefusals_data() {
@@ -329,78 +330,68 @@ void TestLoginForm::firstUserRefusals() {
     QFETCH(QString, typedConfirmation);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    LoginFixture f(false);
-    QVERIFY(f.show());
-    QVERIFY(f.confirmation->isVisible());
-    QCOMPARE(f.userId->text(), QStringLiteral(" "));
-    QCOMPARE(f.focused(), QStringLiteral("txtuserid"));
-    LoginFixture::type(f.userId, typedId);
-    LoginFixture::type(f.password, typedPassword);
-    LoginFixture::type(f.confirmation, typedConfirmation);
-    QTest::keyClick(f.confirmation, Qt::Key_Return);
-    QCOMPARE(f.messages.texts(), QStringList{message});
-    QCOMPARE(f.focused(), focus);
+    auto login = open_login(false);
+    GuiDriver& d = f_->driver;
+    QVERIFY(d.box(QStringLiteral("txtconfirm"))->isVisible());
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral(" "));
+    QCOMPARE(GuiDriver::focused_name(), QStringLiteral("txtuserid"));
+    d.type(QStringLiteral("txtuserid"), typedId);
+    d.type(QStringLiteral("txtpass"), typedPassword);
+    d.type(QStringLiteral("txtconfirm"), typedConfirmation);
+    GuiDriver::press(Qt::Key_Return);
+    QCOMPARE(f_->messages.texts(), QStringList{message});
+    QCOMPARE(GuiDriver::focused_name(), focus);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(f.admitted->count(), 0);
+    QCOMPARE(login->admitted.count(), 0);
     QVERIFY(!QFile::exists(credential_path()));
 }
 
 void TestLoginForm::firstUserIsStoredAndAdmitted() {
-    LoginFixture f(false);
     {
-        QVERIFY(f.show());
-        LoginFixture::type(f.userId, QStringLiteral("  boss "));
-        LoginFixture::type(f.password, QStringLiteral("Open Sesame"));
-        LoginFixture::type(f.confirmation, QStringLiteral("Open Sesame "));
-        QTest::mouseClick(f.login, Qt::LeftButton);
-        QVERIFY(f.messages.shown().isEmpty());
-        QCOMPARE(f.admitted->count(), 1);
+        auto login = open_login(false);
+        GuiDriver& d = f_->driver;
+        d.type(QStringLiteral("txtuserid"), QStringLiteral("  boss "));
+        d.type(QStringLiteral("txtpass"), QStringLiteral("Open Sesame"));
+        d.type(QStringLiteral("txtconfirm"), QStringLiteral("Open Sesame "));
+        d.click(QStringLiteral("cmdlogin"));
+        QVERIFY(f_->messages.shown().isEmpty());
+        QCOMPARE(login->admitted.count(), 1);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-
-        const QString file = credential_path();
-        QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ReadUser | QFileDevice::WriteUser);
-        const QByteArray bytes = file_bytes(file);
-        QVERIFY(!bytes.contains("Open Sesame"));
-        QVERIFY(!bytes.contains("Sesame"));
-        const CredentialRead read = CredentialStore().read();
-        QCOMPARE(read.state, CredentialState::Valid);
-        QCOMPARE(read.credential.user_id, QStringLiteral("boss"));
-
-        // The next login window admits the chosen user.
-        LoginForm next;
-        QSignalSpy admitted(&next, &LoginForm::admitted);
-        next.show();
-        QApplication::setActiveWindow(&next);
-        QVERIFY(QTest::qWaitForWindowActive(&next));
-        auto* userId = next.findChild<QLineEdit*>(QStringLiteral("txtuserid"));
-        auto* password = next.findChild<QLineEdit*>(QStringLiteral("txtpass"));
-        QVERIFY(!next.findChild<QLineEdit*>(QStringLiteral("txtconfirm"))->isVisible());
-        QCOMPARE(userId->text(), QStringLiteral("boss"));
-        LoginFixture::type(userId, QStringLiteral("BOSS"));
-        LoginFixture::type(password, QStringLiteral("Open Sesame"));
-        QTest::keyClick(password, Qt::Key_Return);
-        QCOMPARE(admitted.count(), 1);
-        QVERIFY(f.messages.shown().isEmpty());
     }
+
+    const QString file = credential_path();
+    QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser);
+    const QByteArray bytes = file_bytes(file);
+    QVERIFY(!bytes.contains("Open Sesame"));
+    QVERIFY(!bytes.contains("Sesame"));
+    const CredentialRead read = CredentialStore().read();
+    QCOMPARE(read.state, CredentialState::Valid);
+    QCOMPARE(read.credential.user_id, QStringLiteral("boss"));
+
+    // The next login window admits the chosen user.
+    auto next = open_login(false);
+    GuiDriver& d = f_->driver;
+    QVERIFY(!d.box(QStringLiteral("txtconfirm"))->isVisible());
+    QCOMPARE(d.box(QStringLiteral("txtuserid"))->text(), QStringLiteral("boss"));
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("BOSS"));
+    d.type(QStringLiteral("txtpass"), QStringLiteral("Open Sesame"));
+    GuiDriver::press(Qt::Key_Return);
+    QCOMPARE(next->admitted.count(), 1);
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestLoginForm::firstUserNotStoredIsReported() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    set_app_folder(QDir(folder.path()).filePath(QStringLiteral("gone"))); // cannot be written
-    LoginForm form;
-    QSignalSpy admitted(&form, &LoginForm::admitted);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    LoginFixture::type(form.findChild<QLineEdit*>(QStringLiteral("txtuserid")),
-                       QStringLiteral("boss"));
-    LoginFixture::type(form.findChild<QLineEdit*>(QStringLiteral("txtpass")), kStoredPassword);
-    LoginFixture::type(form.findChild<QLineEdit*>(QStringLiteral("txtconfirm")), kStoredPassword);
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdlogin")), Qt::LeftButton);
-    QCOMPARE(admitted.count(), 0);
-    QVERIFY(form.isVisible());
+    set_app_folder(QDir(f_->folder.path()).filePath(QStringLiteral("gone"))); // cannot be written
+    auto login = open_login(false);
+    GuiDriver& d = f_->driver;
+    d.type(QStringLiteral("txtuserid"), QStringLiteral("boss"));
+    d.type(QStringLiteral("txtpass"), kStoredPassword);
+    d.type(QStringLiteral("txtconfirm"), kStoredPassword);
+    d.click(QStringLiteral("cmdlogin"));
+    QCOMPARE(login->admitted.count(), 0);
+    QVERIFY(login->form.isVisible());
+    const ScriptedMessages& messages = f_->messages;
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown().first().kind, ScriptedMessages::Kind::Warning);
     QVERIFY(messages.last_text().startsWith(
@@ -410,30 +401,30 @@ void TestLoginForm::firstUserNotStoredIsReported() {
 }
 
 void TestLoginForm::damagedCredentialAdmitsNobody() {
-    LoginFixture f(false);
     const QByteArray garbage = "{\"user_id\": \"ADMIN\", \"password_hash\": \"Secret1\"}";
     {
         QFile file(credential_path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(garbage);
     }
-    QVERIFY(f.show());
-    QVERIFY(!f.confirmation->isVisible()); // no new user can be chosen over it
-    auto* notice = f.form->findChild<QLabel*>(QStringLiteral("lblNotice"));
-    QVERIFY(notice->isVisible());
+    auto login = open_login(false);
+    GuiDriver& d = f_->driver;
+    QVERIFY(!d.box(QStringLiteral("txtconfirm"))->isVisible()); // no new user can be chosen over it
+    QVERIFY(d.find<QLabel>(QStringLiteral("lblNotice"))->isVisible());
+    ScriptedMessages& messages = f_->messages;
     for (const QString& password : {QStringLiteral("Secret1"), QStringLiteral("x")}) {
-        f.messages.clear();
-        LoginFixture::type(f.userId, kStoredId);
-        LoginFixture::type(f.password, password);
-        QTest::mouseClick(f.login, Qt::LeftButton);
-        QCOMPARE(f.messages.shown().size(), 1);
-        QCOMPARE(f.messages.shown().first().kind, ScriptedMessages::Kind::Warning);
-        QCOMPARE(f.messages.shown().first().title, QStringLiteral("Quorva"));
-        QVERIFY(f.messages.last_text().contains(credential_path()));
-        QVERIFY(f.messages.last_text().contains(QStringLiteral("Nobody can log in")));
+        messages.clear();
+        d.type(QStringLiteral("txtuserid"), kStoredId);
+        d.type(QStringLiteral("txtpass"), password);
+        d.click(QStringLiteral("cmdlogin"));
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.shown().first().kind, ScriptedMessages::Kind::Warning);
+        QCOMPARE(messages.shown().first().title, QStringLiteral("Quorva"));
+        QVERIFY(messages.last_text().contains(credential_path()));
+        QVERIFY(messages.last_text().contains(QStringLiteral("Nobody can log in")));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
-    QCOMPARE(f.admitted->count(), 0);
+    QCOMPARE(login->admitted.count(), 0);
     QCOMPARE(file_bytes(credential_path()), garbage);
 }
 

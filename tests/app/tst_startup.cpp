@@ -2,15 +2,11 @@
 #include "app/frm_splash.h"
 #include "app/login_form.h"
 #include "app/startup.h"
-#include "support/scripted_messages.h"
-#include "support/test_app_folder.h"
+#include "support/gui_driver.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
@@ -30,17 +26,9 @@ int open_window_connections() {
     return open;
 }
 
-QTimer* timer_of(QWidget* splash) {
-    return splash->findChild<QTimer*>(QStringLiteral("Timer1"));
-}
-
-// Fires the splash's timer at once, as if its two seconds had passed.
+// Fires a timer at once, as if its interval had passed.
 void fire(QTimer* timer) {
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
-QString company_label(const frmSplash& splash) {
-    return splash.findChild<QLabel*>(QStringLiteral("lblCompany"))->text();
 }
 
 } // namespace
@@ -48,6 +36,9 @@ QString company_label(const frmSplash& splash) {
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
     void organisationName_data();
     void organisationName();
     void splashWindow();
@@ -56,7 +47,18 @@ private slots:
     void handsOverToTheLogin();
     void loginAdmitsOrEndsTheProgram_data();
     void loginAdmitsOrEndsTheProgram();
+
+private:
+    std::unique_ptr<GuiFixture> f_;
 };
+
+void TestStartup::init() {
+    f_ = std::make_unique<GuiFixture>();
+}
+
+void TestStartup::cleanup() {
+    f_.reset();
+}
 
 void TestStartup::organisationName_data() {
     QTest::addColumn<QStringList>("rows"); // one name per row; "<null>" for a Null name
@@ -73,40 +75,38 @@ void TestStartup::organisationName_data() {
 void TestStartup::organisationName() {
     QFETCH(QStringList, rows);
     QFETCH(QString, shown);
-    TestAppFolder folder;
-    ScriptedMessages messages;
     for (const QString& name : rows)
-        folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname, "
-                                   "fqm_xv_address) values (?, ?)"),
-                    {name == QLatin1String("<null>") ? QVariant() : QVariant(name),
-                     QStringLiteral("1 Quay Street")});
+        f_->folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname, "
+                                       "fqm_xv_address) values (?, ?)"),
+                        {name == QLatin1String("<null>") ? QVariant() : QVariant(name),
+                         QStringLiteral("1 Quay Street")});
     frmSplash splash;
-    QCOMPARE(company_label(splash), shown);
-    QVERIFY(messages.shown().isEmpty());
+    f_->driver.set_root(&splash);
+    QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("lblCompany"))->text(), shown);
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestStartup::splashWindow() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
     frmSplash splash;
+    GuiDriver& d = f_->driver;
+    d.set_root(&splash);
     // A splash window: no title bar or its buttons, and no task bar entry.
     QCOMPARE(splash.windowType(), Qt::SplashScreen);
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(splash.minimumSize() == splash.maximumSize());
-    QVERIFY(splash.findChild<QFrame*>(QStringLiteral("Frame1")));
+    QVERIFY(d.find<QFrame>(QStringLiteral("Frame1")));
 
-    auto* product = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
+    auto* product = d.find<QLabel>(QStringLiteral("lblProductName"));
     QCOMPARE(product->text(), QStringLiteral("QUORVA"));
     QVERIFY(product->font().bold());
     QVERIFY(product->font().italic());
     QVERIFY(product->font().pointSize() >= 24);
     // The logo is drawn from the program's own picture, not left blank.
-    const QImage logo = splash.findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().toImage();
+    const QImage logo = d.find<QLabel>(QStringLiteral("imgLogo"))->pixmap().toImage();
     QVERIFY(!logo.isNull());
     QVERIFY(logo.pixelColor(logo.width() / 2, 10).alpha() > 0);
 
-    QTimer* timer = timer_of(&splash);
-    QVERIFY(timer);
+    auto* timer = d.find<QTimer>(QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), 2000);
@@ -118,53 +118,53 @@ void TestStartup::splashWindow() {
 }
 
 void TestStartup::clicksAndKeysDoNothing() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
     frmSplash splash;
+    GuiDriver& d = f_->driver;
+    d.set_root(&splash);
     QSignalSpy finished(&splash, &frmSplash::finished);
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    QTest::mouseClick(splash.findChild<QFrame*>(QStringLiteral("Frame1")), Qt::LeftButton);
+    QTest::mouseClick(d.find<QFrame>(QStringLiteral("Frame1")), Qt::LeftButton);
     QTest::mouseDClick(&splash, Qt::LeftButton);
-    for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_A)})
-        QTest::keyClick(&splash, Qt::Key(key));
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
+        GuiDriver::press(key, &splash);
     QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!splash.close()); // only its timer closes it
     QVERIFY(splash.isVisible());
-    QVERIFY(timer_of(&splash)->isActive());
+    QVERIFY(d.find<QTimer>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(finished.count(), 0);
     QCOMPARE(open_window_connections(), 1);
 }
 
 void TestStartup::missingDatabaseIsReportedAndStartContinues() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    QVERIFY(QFile::remove(folder.database_file()));
+    QVERIFY(QFile::remove(f_->folder.database_file()));
     frmSplash splash;
+    f_->driver.set_root(&splash);
+    const ScriptedMessages& messages = f_->messages;
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown().first().kind, ScriptedMessages::Kind::Plain);
     QCOMPARE(messages.shown().first().title, QStringLiteral("Quorva"));
-    QCOMPARE(company_label(splash), QString());
-    QVERIFY(timer_of(&splash)->isActive()); // the login still follows
-    QVERIFY(!QFile::exists(folder.database_file()));
+    QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("lblCompany"))->text(), QString());
+    QVERIFY(f_->driver.find<QTimer>(QStringLiteral("Timer1"))->isActive()); // the login follows
+    QVERIFY(!QFile::exists(f_->folder.database_file()));
 }
 
 void TestStartup::handsOverToTheLogin() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname) values (?)"),
-                {QStringLiteral("Harbour Works")});
+    f_->folder.exec(
+        QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname) values (?)"),
+        {QStringLiteral("Harbour Works")});
     Startup startup;
     startup.start();
     QPointer<frmSplash> splash = startup.splash();
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
-    QCOMPARE(company_label(*splash), QStringLiteral("Harbour Works"));
+    GuiDriver d(splash);
+    QCOMPARE(d.find<QLabel>(QStringLiteral("lblCompany"))->text(), QStringLiteral("Harbour Works"));
     QCOMPARE(open_window_connections(), 1);
     QVERIFY(!startup.login());
     QSignalSpy finished(splash.data(), &frmSplash::finished);
 
-    fire(timer_of(splash));
+    fire(d.find<QTimer>(QStringLiteral("Timer1")));
     QCOMPARE(finished.count(), 1);
     QVERIFY(startup.login());
     QVERIFY(startup.login()->isVisible());
@@ -172,7 +172,7 @@ void TestStartup::handsOverToTheLogin() {
     QCOMPARE(open_window_connections(), 0); // the splash closed its connection
     QTRY_VERIFY(!splash);                   // and is gone for good
     QVERIFY(!startup.splash());
-    QVERIFY(messages.shown().isEmpty());
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestStartup::loginAdmitsOrEndsTheProgram_data() {
@@ -183,30 +183,28 @@ void TestStartup::loginAdmitsOrEndsTheProgram_data() {
 
 void TestStartup::loginAdmitsOrEndsTheProgram() {
     QFETCH(bool, cancel);
-    TestAppFolder folder;
-    ScriptedMessages messages;
     QVERIFY(CredentialStore().write(QStringLiteral("ADMIN"), QStringLiteral("Secret1")));
     Startup startup;
     QSignalSpy admitted(&startup, &Startup::admitted);
     QSignalSpy cancelled(&startup, &Startup::cancelled);
     startup.start();
-    fire(timer_of(startup.splash()));
+    fire(GuiDriver::find_in<QTimer>(startup.splash(), QStringLiteral("Timer1")));
     QPointer<LoginForm> login = startup.login();
     QVERIFY(login);
     QVERIFY(QTest::qWaitForWindowActive(login));
+    GuiDriver& d = f_->driver;
+    d.set_root(login);
     if (cancel) {
-        QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("cmdcancel")),
-                          Qt::LeftButton);
+        d.click(QStringLiteral("cmdcancel"));
     } else {
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("txtpass")),
-                         QStringLiteral("Secret1"));
-        QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("cmdlogin")),
-                          Qt::LeftButton);
+        d.type(QStringLiteral("txtpass"), QStringLiteral("Secret1"));
+        d.click(QStringLiteral("cmdlogin"));
     }
     QCOMPARE(admitted.count(), cancel ? 0 : 1);
     QCOMPARE(cancelled.count(), cancel ? 1 : 0);
     QTRY_VERIFY(!login); // the login window is closed and gone
-    QVERIFY(messages.shown().isEmpty());
+    d.set_root(nullptr);
+    QVERIFY(f_->messages.shown().isEmpty());
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,7 +1,6 @@
+#include "common/box_behaviour.h"
 #include "common/key_filters.h"
-#include "common/widget_helpers.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,7 +15,6 @@ private slots:
     void typedKeysAreFiltered_data();
     void typedKeysAreFiltered();
     void pasteIsNotFiltered();
-    void focusSelectsAll();
 };
 
 void TestKeyFilters::nameFilter_data() {
@@ -87,23 +85,6 @@ void TestKeyFilters::pasteIsNotFiltered() {
     install_name_key_filter(&edit);
     edit.insert(QStringLiteral("it's"));
     QCOMPARE(edit.text(), QStringLiteral("it's"));
-}
-
-void TestKeyFilters::focusSelectsAll() {
-    QWidget window;
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(QStringLiteral("replace me"), &window);
-    second->move(0, 40);
-    select_all_on_focus(second);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    first->setFocus();
-    second->setCursorPosition(0);
-    second->setFocus();
-    QTRY_VERIFY(second->hasFocus());
-    QCOMPARE(second->selectedText(), QStringLiteral("replace me"));
-    QTest::keyClicks(second, QStringLiteral("new"));
-    QCOMPARE(second->text(), QStringLiteral("new"));
 }
 
 QTEST_MAIN(TestKeyFilters)

@@ -6,9 +6,30 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace quorva;
+
+namespace {
+
+// The columns of the component index in order, or nothing when the database lacks it.
+QStringList component_index_columns(const QSqlDatabase& db) {
+    QStringList columns;
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(db, QStringLiteral("select name from pragma_index_info(?) order by seqno"),
+                    {kComponentIndex});
+    for (const QSqlRecord& row : rows.value)
+        columns << row.value(0).toString();
+    return columns;
+}
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestConClass : public QObject {
     Q_OBJECT
@@ -18,9 +39,9 @@ private slots:
     void missingFileIsReportedAndNotCreated();
     void fileThatIsNotADatabaseIsReported();
     void releaseGivesAFreshClosedConnection();
-    void storeRowAddsThenUpdatesTheFirstMatch();
-    void valuesWithApostrophesAreBound();
-    void storeRowRefusesNamesThatAreNotIdentifiers();
+    void missingComponentIndexIsAddedOnOpen();
+    void otherProgramsFileIsOpenedUnchanged_data();
+    void otherProgramsFileIsOpenedUnchanged();
 };
 
 void TestConClass::openCloseReopen() {
@@ -30,14 +51,15 @@ void TestConClass::openCloseReopen() {
     QVERIFY(!con.is_open());
     QVERIFY(con.conopen());
     QVERIFY(con.is_open());
-    QCOMPARE(select_value(con.cn(), QStringLiteral("PRAGMA journal_mode")).toString(),
+    QCOMPARE(select_value(con.cn(), QStringLiteral("PRAGMA journal_mode")).value.toString(),
              QStringLiteral("delete"));
     con.conclose();
     QVERIFY(!con.is_open());
     con.conclose(); // closing a closed connection does nothing
     QVERIFY(con.conopen());
     QVERIFY(con.conopen()); // reopening an open connection closes it first
-    QCOMPARE(select_value(con.cn(), QStringLiteral("select count(*) from project")).toInt(), 0);
+    QCOMPARE(select_value(con.cn(), QStringLiteral("select count(*) from project")).value.toInt(),
+             0);
     QVERIFY(messages.shown().isEmpty());
 }
 
@@ -54,7 +76,8 @@ void TestConClass::connectionsAreIndependent() {
                      {QStringLiteral("P1")}));
     first.conclose();
     QVERIFY(second.is_open());
-    QCOMPARE(select_value(second.cn(), QStringLiteral("select count(*) from project")).toInt(), 1);
+    QCOMPARE(
+        select_value(second.cn(), QStringLiteral("select count(*) from project")).value.toInt(), 1);
 }
 
 void TestConClass::missingFileIsReportedAndNotCreated() {
@@ -70,9 +93,10 @@ void TestConClass::missingFileIsReportedAndNotCreated() {
     QCOMPARE(messages.shown().first().title, QStringLiteral("Quorva"));
     QVERIFY(messages.last_text().contains(QStringLiteral("Velmo.mdb")));
     // The caller carries on: statements simply fail on the closed connection.
-    SqlResult result;
-    select_rows(con.cn(), QStringLiteral("select * from project"), {}, &result);
-    QVERIFY(!result.ok);
+    const Result<QList<QSqlRecord>> read =
+        select_rows(con.cn(), QStringLiteral("select * from project"));
+    QVERIFY(!read);
+    QVERIFY(!read.error.isEmpty());
 }
 
 void TestConClass::fileThatIsNotADatabaseIsReported() {
@@ -103,65 +127,75 @@ void TestConClass::releaseGivesAFreshClosedConnection() {
     QVERIFY(con.conopen());
 }
 
-void TestConClass::storeRowAddsThenUpdatesTheFirstMatch() {
+void TestConClass::missingComponentIndexIsAddedOnOpen() {
+    // A database written before the index was delivered.
     TestAppFolder folder;
     ScriptedMessages messages;
-    ConClass con;
-    QVERIFY(con.conopen());
-    const QString table = QStringLiteral("tqmxv_VAF");
-    const Columns key{{QStringLiteral("fqm_xv_projectid"), QStringLiteral("P1")}};
-    QCOMPARE(store_row(con.cn(), table, key, {{QStringLiteral("fqm_xv_reuse"), 3}}),
-             StoreOutcome::Added);
-    QCOMPARE(store_row(con.cn(), table, key, {{QStringLiteral("fqm_xv_ou"), 2}}),
-             StoreOutcome::Updated);
-    QCOMPARE(folder.count(QStringLiteral("select count(*) from tqmxv_vaf")), 1);
-    QCOMPARE(folder.value(QStringLiteral("select fqm_xv_reuse + fqm_xv_ou from tqmxv_vaf")).toInt(),
-             5);
-    // With two matching rows, the first in stored order is the one changed.
-    folder.exec(QStringLiteral("insert into tqmxv_vaf (fqm_xv_projectid) values ('P1')"));
-    QCOMPARE(store_row(con.cn(), table, key, {{QStringLiteral("fqm_xv_reuse"), 5}}),
-             StoreOutcome::Updated);
-    QCOMPARE(
-        folder.value(QStringLiteral("select fqm_xv_reuse from tqmxv_vaf order by rowid")).toInt(),
-        5);
-    QCOMPARE(folder.value(QStringLiteral("select fqm_xv_reuse from tqmxv_vaf order by rowid desc"))
-                 .toInt(),
-             0);
+    const QStringList delivered = component_index_columns(folder.db());
+    QCOMPARE(delivered.value(0), QStringLiteral("fqm_xv_projectid"));
+    folder.exec(QStringLiteral("drop index %1").arg(kComponentIndex));
+    QCOMPARE(component_index_columns(folder.db()), QStringList());
+    {
+        ConClass con;
+        QVERIFY(con.conopen());
+    }
+    QCOMPARE(component_index_columns(folder.db()), delivered);
+
+    // Later opens find it there and carry on.
+    ConClass again;
+    QVERIFY(again.conopen());
+    QVERIFY(again.conopen());
+    ConClass other;
+    QVERIFY(other.conopen());
+    QCOMPARE(component_index_columns(folder.db()), delivered);
+    QVERIFY(messages.shown().isEmpty());
+    // The rows stay as they were.
+    QCOMPARE(folder.count(QStringLiteral("select count(*) from tqmxv_vaf_aid")), 84);
 }
 
-void TestConClass::valuesWithApostrophesAreBound() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
-    ConClass con;
-    QVERIFY(con.conopen());
-    const QString hostile = QStringLiteral("O'Brien'); DROP TABLE project; --");
-    const Columns key{{QStringLiteral("fqm_xv_projectid"), QStringLiteral("X")},
-                      {QStringLiteral("fqm_xv_module"), hostile}};
-    QCOMPARE(store_row(con.cn(), QStringLiteral("tqmxv_component"), key, {}), StoreOutcome::Added);
-    QCOMPARE(store_row(con.cn(), QStringLiteral("tqmxv_component"), key,
-                       {{QStringLiteral("fqm_xv_comp_desc"), hostile}}),
-             StoreOutcome::Updated);
-    QCOMPARE(folder
-                 .value(QStringLiteral("select fqm_xv_comp_desc from tqmxv_component where "
-                                       "fqm_xv_module = ?"),
-                        {hostile})
-                 .toString(),
-             hostile);
-    QCOMPARE(folder.count(QStringLiteral("select count(*) from project")), 0);
+void TestConClass::otherProgramsFileIsOpenedUnchanged_data() {
+    QTest::addColumn<QString>("schema"); // statements, ";"-separated; empty: a file of no bytes
+    QTest::newRow("tables of its own")
+        << "create table notes (id integer, body text); insert into notes values (1, 'kept')";
+    QTest::newRow("a view named like the component table")
+        << "create table parts (fqm_xv_projectid text); "
+           "create view tqmxv_component as select fqm_xv_projectid from parts";
+    QTest::newRow("empty file") << "";
 }
 
-void TestConClass::storeRowRefusesNamesThatAreNotIdentifiers() {
+void TestConClass::otherProgramsFileIsOpenedUnchanged() {
+    QFETCH(QString, schema);
     TestAppFolder folder;
     ScriptedMessages messages;
-    ConClass con;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("other.db"));
+    {
+        QFile empty(file);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    if (!schema.isEmpty()) {
+        const QString name = QStringLiteral("other-program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            for (const QString& statement : schema.split(u';'))
+                QVERIFY(exec_sql(db, statement));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QByteArray before = file_bytes(file);
+
+    ConClass con(file);
     QVERIFY(con.conopen());
-    QString error;
-    QCOMPARE(store_row(con.cn(), QStringLiteral("project; drop table project"),
-                       {{QStringLiteral("fqm_xv_project_id"), 1}}, {}, &error),
-             StoreOutcome::Failed);
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(store_row(con.cn(), QStringLiteral("project"), {{QStringLiteral("a=1 or 1"), 1}}, {}),
-             StoreOutcome::Failed);
+    const Result<QVariant> indexes = select_value(
+        con.cn(), QStringLiteral("select count(*) from sqlite_master where type = 'index'"));
+    QVERIFY(indexes);
+    QCOMPARE(indexes.value.toInt(), 0);
+    con.conclose();
+    con.release();
+    QCOMPARE(file_bytes(file), before);
+    QVERIFY(messages.shown().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConClass)

@@ -1,3 +1,4 @@
+#include "db/conclass.h"
 #include "db/delivery.h"
 #include "db/sql.h"
 #include "support/test_app_folder.h"
@@ -30,6 +31,7 @@ private slots:
     void activityTemplateHoldsFiftyFourRows();
     void numericTextIsConvertedOnWrite();
     void distinctReturnsEachNameOnce();
+    void componentsAreIndexedByProject();
     void existingFileIsNeverOverwritten();
     void splitterKeepsQuotedSemicolons();
 };
@@ -91,11 +93,9 @@ void TestDeliveredDatabase::tablesAndColumnsAnswerInAnyCase() {
     TestAppFolder folder;
     for (const QString& column : columns.split(u',')) {
         for (const QString& spelling : {column, column.toUpper(), column.toLower()}) {
-            SqlResult result;
-            select_rows(folder.db(),
-                        QStringLiteral("select %1 from %2").arg(spelling, table.toLower()), {},
-                        &result);
-            QVERIFY2(result.ok, qPrintable(table + "." + spelling + ": " + result.error));
+            const auto read = select_rows(
+                folder.db(), QStringLiteral("select %1 from %2").arg(spelling, table.toLower()));
+            QVERIFY2(read.ok, qPrintable(table + "." + spelling + ": " + read.error));
         }
     }
 }
@@ -105,16 +105,16 @@ void TestDeliveredDatabase::positionalColumnsComeSecond() {
     folder.exec("insert into tqmxv_cost_items (fqm_xv_cst_itm_desc, fqm_xv_cst_itm_utrt) "
                 "values ('Licence', 2500)");
     folder.exec("insert into Tqmxv_CompanyDetails values ('Acme', 'Street 1')");
-    const auto items = select_rows(folder.db(), "select * from tqmxv_cost_items");
+    const auto items = select_rows(folder.db(), "select * from tqmxv_cost_items").value;
     QCOMPARE(items.first().value(1).toString(), QStringLiteral("Licence"));
-    const auto org = select_rows(folder.db(), "select * from tqmxv_companydetails");
+    const auto org = select_rows(folder.db(), "select * from tqmxv_companydetails").value;
     QCOMPARE(org.first().value(1).toString(), QStringLiteral("Street 1"));
 }
 
 void TestDeliveredDatabase::degreesAndResourcesDefaultToZero() {
     TestAppFolder folder;
     folder.exec("insert into tqmxv_VAF (fqm_xv_projectid) values ('P1')");
-    const QSqlRecord vaf = select_rows(folder.db(), "select * from tqmxv_vaf").first();
+    const QSqlRecord vaf = select_rows(folder.db(), "select * from tqmxv_vaf").value.first();
     QCOMPARE(vaf.count(), 15);
     for (int i = 1; i < vaf.count(); ++i) {
         QVERIFY2(!vaf.value(i).isNull(), qPrintable(vaf.fieldName(i)));
@@ -130,7 +130,7 @@ void TestDeliveredDatabase::degreesAndResourcesDefaultToZero() {
 
 void TestDeliveredDatabase::guidanceTextsSixPerCharacteristic() {
     TestAppFolder folder;
-    const auto rows = select_rows(folder.db(), "select * from tqmxv_vaf_aid order by rowid");
+    const auto rows = select_rows(folder.db(), "select * from tqmxv_vaf_aid order by rowid").value;
     QCOMPARE(rows.size(), 84);
     for (int i = 0; i < rows.size(); ++i) {
         QCOMPARE(rows[i].value(0).toString(), kCharacteristics[i / 6]);
@@ -140,7 +140,8 @@ void TestDeliveredDatabase::guidanceTextsSixPerCharacteristic() {
 
 void TestDeliveredDatabase::activityTemplateHoldsFiftyFourRows() {
     TestAppFolder folder;
-    const auto rows = select_rows(folder.db(), "select * from tqmxv_sched_master order by rowid");
+    const auto rows =
+        select_rows(folder.db(), "select * from tqmxv_sched_master order by rowid").value;
     QCOMPARE(rows.size(), 54);
     for (int i = 1; i < 53; ++i) {
         QVERIFY(!rows[i].value(0).toString().isEmpty());
@@ -162,8 +163,33 @@ void TestDeliveredDatabase::distinctReturnsEachNameOnce() {
     for (const char* id : {"A1", "A2", "B1"})
         folder.exec("insert into project (fqm_xv_project_id, fqm_xv_project_name) values (?, ?)",
                     {QString::fromLatin1(id), QString::fromLatin1(id).left(1)});
-    QCOMPARE(select_rows(folder.db(), "select distinct(fqm_xv_project_name) from project").size(),
-             2);
+    QCOMPARE(
+        select_rows(folder.db(), "select distinct(fqm_xv_project_name) from project").value.size(),
+        2);
+}
+
+void TestDeliveredDatabase::componentsAreIndexedByProject() {
+    TestAppFolder folder;
+    QCOMPARE(folder
+                 .value("select tbl_name from sqlite_master where type = 'index' and name = ?",
+                        {kComponentIndex})
+                 .toString(),
+             QStringLiteral("tqmxv_component"));
+    // It leads with the project, so that one project's components are found without a scan.
+    QCOMPARE(
+        folder.value("select name from pragma_index_info(?) where seqno = 0", {kComponentIndex})
+            .toString(),
+        QStringLiteral("fqm_xv_projectid"));
+    // A project's components, as every list, recount and save reads them, go through it.
+    const auto plan = select_rows(folder.db(),
+                                  "explain query plan select count(*) from tqmxv_component where "
+                                  "fqm_xv_projectid = ? group by fqm_xv_comp_type",
+                                  {QStringLiteral("P1")});
+    QVERIFY(plan);
+    QStringList steps;
+    for (const QSqlRecord& step : plan.value)
+        steps << step.value(QStringLiteral("detail")).toString();
+    QVERIFY2(steps.join(u'\n').contains(kComponentIndex), qPrintable(steps.join(u'\n')));
 }
 
 void TestDeliveredDatabase::existingFileIsNeverOverwritten() {

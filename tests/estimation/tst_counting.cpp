@@ -2,6 +2,7 @@
 #include "estimation/counting.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace quorva;
 
@@ -10,6 +11,8 @@ class TestCounting : public QObject {
 private slots:
     void classification_data();
     void classification();
+    void oneComponentWeighsItsCell_data();
+    void oneComponentWeighsItsCell();
     void fifteenComponentsGiveNinetySix();
     void unknownTextsAreNotCounted();
     void emptyProjectGivesZeros();
@@ -17,6 +20,12 @@ private slots:
     void factor();
     void summaryChain_data();
     void summaryChain();
+    void productivityRule_data();
+    void productivityRule();
+    void storedProductivity_data();
+    void storedProductivity();
+    void effort_data();
+    void effort();
 };
 
 void TestCounting::classification_data() {
@@ -43,6 +52,10 @@ void TestCounting::classification_data() {
         {"External Input", 1, 1, "Low"},
         {"External Output", 1, 19, "Low"},
         {"External Output", 1, 20, "Average"},
+        {"External Output", 2, 5, "Low"},
+        {"External Output", 2, 6, "Average"},
+        {"External Output", 2, 19, "Average"},
+        {"External Output", 2, 20, "High"},
         {"External Output", 3, 5, "Low"},
         {"External Output", 3, 6, "Average"},
         {"External Output", 3, 19, "Average"},
@@ -52,6 +65,9 @@ void TestCounting::classification_data() {
         {"External Query", 1, 19, "Low"},
         {"External Query", 1, 20, "Average"},
         {"External Query", 2, 5, "Low"},
+        {"External Query", 2, 6, "Average"},
+        {"External Query", 2, 19, "Average"},
+        {"External Query", 2, 20, "High"},
         {"External Query", 3, 20, "High"},
         {"External Query", 4, 5, "Average"},
         {"External Query", 99, 999, "High"},
@@ -81,6 +97,31 @@ void TestCounting::classification() {
     QFETCH(int, dets);
     QFETCH(QString, complexity);
     QCOMPARE(classify_complexity(type, first, dets), complexity);
+}
+
+// Each of the fifteen cells on its own: a single component of that type and complexity totals the
+// cell's IFPUG weight, so no two weights can be swapped unnoticed.
+void TestCounting::oneComponentWeighsItsCell_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("complexity");
+    QTest::addColumn<QString>("weight");
+    const int weights[kTypeCount][kComplexityCount] = {
+        {3, 4, 6}, {4, 5, 7}, {3, 4, 6}, {7, 10, 15}, {5, 7, 10}};
+    for (int t = 0; t < kTypeCount; ++t)
+        for (int c = 0; c < kComplexityCount; ++c)
+            QTest::addRow("%s %s", qPrintable(kTypeShortForms[t]), qPrintable(kComplexities[c]))
+                << t << c << QString::number(weights[t][c]);
+}
+
+void TestCounting::oneComponentWeighsItsCell() {
+    QFETCH(int, type);
+    QFETCH(int, complexity);
+    QFETCH(QString, weight);
+    const CountTable table = count_components({{kComponentTypes[type], kComplexities[complexity]}});
+    const SummaryTexts summary = compute_summary(table, "1", "1");
+    QCOMPARE(summary.counts[type * kComplexityCount + complexity], QStringLiteral("1"));
+    QCOMPARE(summary.rowTotals[type], weight);
+    QCOMPARE(summary.unadjusted, weight);
 }
 
 void TestCounting::fifteenComponentsGiveNinetySix() {
@@ -206,6 +247,75 @@ void TestCounting::summaryChain() {
     QTEST(summary.personDays, "personDays");
     QCOMPARE(summary.counts[1], QString::number(averageInputs));
     QCOMPARE(summary.counts[11], QString::number(highFiles));
+}
+
+// The productivity box's rule on what it holds when it is left or saved from.
+void TestCounting::productivityRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("empty") << ""
+                           << "0.65";
+    QTest::newRow("zero") << "0"
+                          << "0.65";
+    QTest::newRow("zero with decimals") << "0.00"
+                                        << "0.65";
+    QTest::newRow("negative") << "-1"
+                              << "0.65";
+    QTest::newRow("a letter") << "x"
+                              << "0.65";
+    QTest::newRow("a point alone") << "."
+                                   << "0.65";
+    QTest::newRow("two") << "2"
+                         << "2";
+    QTest::newRow("kept as typed") << "1.50"
+                                   << "1.50";
+    QTest::newRow("a number then a letter") << "1.5x"
+                                            << "1.5x";
+    QTest::newRow("tiny but positive") << ".001"
+                                       << ".001";
+}
+
+void TestCounting::productivityRule() {
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QCOMPARE(productivity_text_after_rule(text), after);
+    // The number the rule leaves is the one every effort is computed with.
+    QCOMPARE(effective_productivity(read_number(text)), read_number(after));
+}
+
+void TestCounting::storedProductivity_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QVariant() << "0.65";
+    QTest::newRow("empty text") << QVariant(QString("")) << "0.65";
+    QTest::newRow("half") << QVariant(0.5) << "0.5";
+    QTest::newRow("longer than the box") << QVariant(0.6666667) << "0.6666667";
+    QTest::newRow("whole") << QVariant(2.0) << "2";
+}
+
+void TestCounting::storedProductivity() {
+    QFETCH(QVariant, stored);
+    QTEST(productivity_text_from_stored(stored), "text");
+}
+
+void TestCounting::effort_data() {
+    QTest::addColumn<double>("adjusted");
+    QTest::addColumn<double>("productivity");
+    QTest::addColumn<QString>("effort");
+    QTest::newRow("95 at 0.65") << 95.0 << 0.65 << "146.153846153846";
+    QTest::newRow("19 at 0.5") << 19.0 << 0.5 << "38";
+    QTest::newRow("nothing to do") << 0.0 << 0.65 << "0";
+    QTest::newRow("zero takes 0.65") << 15.0 << 0.0 << "23.0769230769231";
+    QTest::newRow("negative takes 0.65") << 15.0 << -2.0 << "23.0769230769231";
+    QTest::newRow("not a number takes 0.65")
+        << 15.0 << std::numeric_limits<double>::quiet_NaN() << "23.0769230769231";
+    QTest::newRow("tiny stays") << 1.0 << 0.001 << "1000";
+}
+
+void TestCounting::effort() {
+    QFETCH(double, adjusted);
+    QFETCH(double, productivity);
+    QTEST(format_number(effort_in_person_days(adjusted, productivity)), "effort");
 }
 
 QTEST_APPLESS_MAIN(TestCounting)

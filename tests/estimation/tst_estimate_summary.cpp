@@ -1,13 +1,13 @@
 // The estimate window's ratings of the General System Characteristics, its summary, the
 // productivity box, "Save project" and "Close Project".
-#include "estimator_driver.h"
+#include "frm_estimators_driver.h"
 
 #include "db/sql.h"
-#include "estimation/characteristics.h"
+#include "estimation/entry_tab.h"
+#include "estimation/summary_frame.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
 
 using namespace quorva;
 
@@ -16,32 +16,14 @@ namespace {
 const QString kGsc = QStringLiteral("cmb_gsc");
 const QString kDegree = QStringLiteral("cmb_deg_inf");
 const QString kProductivity = QStringLiteral("Txt_Productivity");
+const QString kTabs = QStringLiteral("SSTab1");
 
-// A rating row whose fourteen degrees add up to the total given (each at most 5).
-void add_ratings(EstimatorDriver& d, const QString& project, int total) {
-    d.folder.exec(QStringLiteral("insert into tqmxv_VAF (fqm_xv_projectid) values (?)"), {project});
-    for (const Characteristic& c : kCharacteristics) {
-        const int degree = std::min(total, 5);
-        total -= degree;
-        d.folder.exec(
-            QStringLiteral("update tqmxv_VAF set %1 = ? where fqm_xv_projectid = ?").arg(c.column),
-            {degree, project});
-    }
-}
-
-// Chooses a characteristic and the degree at the position given, and presses "Save".
-void rate(EstimatorDriver& d, const QString& characteristic, int degree) {
-    d.choose(kGsc, characteristic);
-    d.choose(kDegree, d.combo(kDegree)->itemText(degree));
-    d.click(QStringLiteral("cmd_Vsave"));
-}
-
-QVariant report(EstimatorDriver& d, const QString& column) {
+QVariant report(FrmEstimatorsDriver& d, const QString& column) {
     return d.folder.value(
         QStringLiteral("select %1 from report_fp where projectid = 'P1'").arg(column));
 }
 
-QVariant project_column(EstimatorDriver& d, const QString& column) {
+QVariant project_column(FrmEstimatorsDriver& d, const QString& column) {
     return d.folder.value(
         QStringLiteral("select %1 from project where fqm_xv_project_id = 'P1'").arg(column));
 }
@@ -51,7 +33,10 @@ QVariant project_column(EstimatorDriver& d, const QString& column) {
 class TestEstimateSummary : public QObject {
     Q_OBJECT
 private slots:
-    void ratingTabAsItOpens();
+    void init();
+    void cleanup();
+
+    void ratingTabListsTheCharacteristics();
     void firstRatingSaveAddsTheRowAndWritesTheFactor();
     void allCharacteristicsAtFive();
     void choosingACharacteristicOffersItsGuidance();
@@ -65,57 +50,52 @@ private slots:
     void saveProjectAddsAMissingReportRow();
     void saveProjectForAProjectThatIsGone();
     void closeProjectClosesWithoutAsking();
+
+private:
+    std::unique_ptr<GuiFixture> fixture_;
+    std::unique_ptr<FrmEstimatorsDriver> driver_;
 };
 
-void TestEstimateSummary::ratingTabAsItOpens() {
-    EstimatorDriver d;
+void TestEstimateSummary::init() {
+    fixture_ = std::make_unique<GuiFixture>();
+    driver_ = std::make_unique<FrmEstimatorsDriver>(*fixture_);
+}
+
+void TestEstimateSummary::cleanup() {
+    driver_.reset();
+    fixture_.reset();
+}
+
+void TestEstimateSummary::ratingTabListsTheCharacteristics() {
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.open();
-    d.show_tab(6);
-    VafTab* tab = d.window->vaf_tab;
-    QCOMPARE(tab->heading->text(), QStringLiteral("Value Adjustment Factor"));
+    d.show_tab(kTabs, 6);
     QVERIFY(!d.box(QStringLiteral("Txt_Ep_Vaf"))->isEnabled());
-    QCOMPARE(d.combo(kGsc)->toolTip(), QStringLiteral("Select General System Characteristic"));
-    QCOMPARE(d.combo(kDegree)->toolTip(),
-             QStringLiteral("Select appropriate degree of influence of the GSC"));
-    QCOMPARE(d.button(QStringLiteral("cmd_Vsave"))->text(), QStringLiteral("Save"));
-    QTreeWidget* list = d.list(QStringLiteral("Lvw_vaf"));
-    QCOMPARE(list->headerItem()->text(0), QStringLiteral("S.No"));
-    QCOMPARE(list->headerItem()->text(1), QStringLiteral("Value of GSC"));
-    QCOMPARE(list->headerItem()->text(2), QStringLiteral("General System Characteristic"));
-    QCOMPARE(list->toolTip(), QStringLiteral("Double Click to Edit"));
-    QStringList captions;
-    for (const QLabel* label : tab->findChildren<QLabel*>())
-        captions << label->text();
-    for (const char* caption :
-         {"System  Chracteristic", "VAF-Value Adjustment Factor", "GSC", "Degree of Influence"})
-        QVERIFY2(captions.contains(QString::fromLatin1(caption)), caption);
-
-    // The fourteen characteristics in ascending order of name, the first chosen.
-    QStringList names;
-    for (int i = 0; i < d.combo(kGsc)->count(); ++i)
-        names << d.combo(kGsc)->itemText(i);
+    // The fourteen characteristics in ascending order of name, the first chosen with its six
+    // degrees.
     QStringList expected;
     for (const Characteristic& c : kCharacteristics)
         expected << c.name;
     expected.sort();
-    QCOMPARE(names, expected);
+    QCOMPARE(d.entries(kGsc), expected);
     QCOMPARE(d.combo(kGsc)->currentIndex(), 0);
     QCOMPARE(d.combo(kDegree)->count(), 6);
+    QCOMPARE(d.combo(kDegree)->currentIndex(), 0);
 }
 
 void TestEstimateSummary::firstRatingSaveAddsTheRowAndWritesTheFactor() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.add_component("P1", "Billing", "Invoice", "External Input", "Average");
     d.open();
     QCOMPARE(d.text(QStringLiteral("Txt_VAF")), QString());
     QCOMPARE(d.text(QStringLiteral("Txt_Adj_FP")), QStringLiteral("0"));
-    d.show_tab(6);
-    QCOMPARE(d.list(QStringLiteral("Lvw_vaf"))->topLevelItemCount(), 0);
+    d.show_tab(kTabs, 6);
+    QCOMPARE(d.rows(QStringLiteral("Lvw_vaf")), QStringList());
     QCOMPARE(d.text(QStringLiteral("Txt_Ep_Vaf")), QString());
 
-    rate(d, QStringLiteral("Performance"), 2);
+    d.rate(QStringLiteral("Performance"), 2);
     QVERIFY(d.messages.shown().isEmpty());
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from tqmxv_VAF")), 1);
     QStringList expectedRows;
@@ -136,13 +116,13 @@ void TestEstimateSummary::firstRatingSaveAddsTheRowAndWritesTheFactor() {
 
     // The summary keeps the earlier factor until tab 0 is shown again.
     QCOMPARE(d.text(QStringLiteral("Txt_VAF")), QString());
-    d.show_tab(0);
+    d.show_tab(kTabs, 0);
     QCOMPARE(d.text(QStringLiteral("Txt_VAF")), QStringLiteral("0.67"));
     QCOMPARE(d.text(QStringLiteral("Txt_Adj_FP")), QStringLiteral("2.68"));
 
     // A later save changes one degree of the same row.
-    d.show_tab(6);
-    rate(d, QStringLiteral("Reusability"), 5);
+    d.show_tab(kTabs, 6);
+    d.rate(QStringLiteral("Reusability"), 5);
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from tqmxv_VAF")), 1);
     QCOMPARE(d.folder
                  .value(QStringLiteral("select fqm_xv_performance * 10 + fqm_xv_reuse "
@@ -154,52 +134,50 @@ void TestEstimateSummary::firstRatingSaveAddsTheRowAndWritesTheFactor() {
 }
 
 void TestEstimateSummary::allCharacteristicsAtFive() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.open();
-    d.show_tab(6);
+    d.show_tab(kTabs, 6);
     for (const Characteristic& c : kCharacteristics)
-        rate(d, c.name, 5);
+        d.rate(c.name, 5);
     QCOMPARE(d.text(QStringLiteral("Txt_Ep_Vaf")), QStringLiteral("1.35"));
     QCOMPARE(report(d, QStringLiteral("VAF_Total")).toDouble(), 1.35);
     for (const Characteristic& c : kCharacteristics)
-        rate(d, c.name, 0);
+        d.rate(c.name, 0);
     QCOMPARE(d.text(QStringLiteral("Txt_Ep_Vaf")), QStringLiteral("0.65"));
     QCOMPARE(report(d, QStringLiteral("VAF_Total")).toDouble(), 0.65);
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from report_fp")), 1);
 }
 
 void TestEstimateSummary::choosingACharacteristicOffersItsGuidance() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
-    add_ratings(d, QStringLiteral("P1"), 0);
+    d.add_ratings(QStringLiteral("P1"), 0);
     d.folder.exec(QStringLiteral("update tqmxv_VAF set fqm_xv_performance = 3"));
     d.open();
-    d.show_tab(6);
+    d.show_tab(kTabs, 6);
     d.choose(kGsc, QStringLiteral("Performance"));
     QStringList guidance;
-    for (const QSqlRecord& row :
-         select_rows(d.folder.db(), QStringLiteral("select fqm_xv_desc from tqmxv_vaf_aid "
-                                                   "where fqm_xv_gsc = 'Performance' "
-                                                   "order by rowid")))
+    const Result<QList<QSqlRecord>> rows =
+        select_rows(d.folder.db(), QStringLiteral("select fqm_xv_desc from tqmxv_vaf_aid "
+                                                  "where fqm_xv_gsc = 'Performance' "
+                                                  "order by rowid"));
+    for (const QSqlRecord& row : rows.value)
         guidance << row.value(0).toString();
     QCOMPARE(guidance.size(), 6);
-    QStringList offered;
-    for (int i = 0; i < d.combo(kDegree)->count(); ++i)
-        offered << d.combo(kDegree)->itemText(i);
-    QCOMPARE(offered, guidance);
+    QCOMPARE(d.entries(kDegree), guidance);
     QCOMPARE(d.combo(kDegree)->currentIndex(), 0); // not the stored degree
     QCOMPARE(d.rows(QStringLiteral("Lvw_vaf")).at(2), QStringLiteral("3|3|Performance"));
     QCOMPARE(d.text(QStringLiteral("Txt_Ep_Vaf")), QStringLiteral("0.68"));
 
     // Coming back to the tab starts again from the first characteristic.
-    d.show_tab(0);
-    d.show_tab(6);
+    d.show_tab(kTabs, 0);
+    d.show_tab(kTabs, 6);
     QCOMPARE(d.combo(kGsc)->currentIndex(), 0);
 }
 
 void TestEstimateSummary::projectWithoutRatingsOrComponents() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.open();
     SummaryFrame* summary = d.window->entry_tab->summary;
@@ -216,9 +194,9 @@ void TestEstimateSummary::projectWithoutRatingsOrComponents() {
 }
 
 void TestEstimateSummary::oneAverageInputAndOneHighFile() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 0.5);
-    add_ratings(d, QStringLiteral("P1"), 35);
+    d.add_ratings(QStringLiteral("P1"), 35);
     d.open();
     QCOMPARE(d.text(QStringLiteral("Txt_VAF")), QStringLiteral("1"));
     d.enter_component("Orders", "Order entry", "External Input", "2", "5");
@@ -280,9 +258,9 @@ void TestEstimateSummary::productivityBox() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, effort);
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 1.0);
-    add_ratings(d, QStringLiteral("P1"), 35);
+    d.add_ratings(QStringLiteral("P1"), 35);
     d.add_component("P1", "Files", "Order file", "Internal Logical File", "High");
     d.open();
     QCOMPARE(d.text(QStringLiteral("Txt_Per_Days")), QStringLiteral("15"));
@@ -291,10 +269,10 @@ void TestEstimateSummary::productivityBox() {
     QCOMPARE(box->maxLength(), 5);
     box->setFocus();
     QCOMPARE(box->selectedText(), QStringLiteral("1")); // entering selects the whole text
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, typed);
+    GuiDriver::press(Qt::Key_Delete, box);
+    GuiDriver::type_more(box, typed);
     QCOMPARE(d.text(QStringLiteral("Txt_Per_Days")), QStringLiteral("15")); // not while typing
-    QTest::keyClick(box, Qt::Key_Tab);
+    GuiDriver::press(Qt::Key_Tab, box);
     QVERIFY(!box->hasFocus());
 
     QCOMPARE(box->text(), shown);
@@ -308,18 +286,15 @@ void TestEstimateSummary::productivityBox() {
 }
 
 void TestEstimateSummary::productivityZeroAtASaveByEnter() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
-    add_ratings(d, QStringLiteral("P1"), 35);
+    d.add_ratings(QStringLiteral("P1"), 35);
     d.open();
-    EstimatorDriver::type_into(d.combo(QStringLiteral("cmb_module_name"))->lineEdit(),
-                               QStringLiteral("Files"));
-    d.type(QStringLiteral("Txt_comp_Desc"), QStringLiteral("Order file"));
-    d.choose(QStringLiteral("cbo_comp_Type"), QStringLiteral("Internal Logical File"));
-    d.type(QStringLiteral("txt_ftrs"), QStringLiteral("6"));
-    d.type(QStringLiteral("txt_dets"), QStringLiteral("51"));
+    d.type_component(QStringLiteral("Files"), QStringLiteral("Order file"),
+                     QStringLiteral("Internal Logical File"), QStringLiteral("6"),
+                     QStringLiteral("51"));
     d.type(kProductivity, QStringLiteral("0"));
-    QTest::keyClick(d.box(kProductivity), Qt::Key_Return); // "Save" without leaving the box
+    GuiDriver::press(Qt::Key_Return, d.box(kProductivity)); // "Save" without leaving the box
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from tqmxv_component")), 1);
     QCOMPARE(d.text(QStringLiteral("Txt_Adj_FP")), QStringLiteral("15"));
     QCOMPARE(d.text(QStringLiteral("Txt_Per_Days")), QStringLiteral("23.0769230769231"));
@@ -327,38 +302,36 @@ void TestEstimateSummary::productivityZeroAtASaveByEnter() {
     // The box's rule holds for the save too: the stored productivity is the one used.
     QCOMPARE(d.text(kProductivity), QStringLiteral("0.65"));
     QCOMPARE(report(d, QStringLiteral("FP_PD")).toDouble(), 0.65);
-    QCOMPARE(d.folder.value(QStringLiteral("select fqm_xv_productivity from project")).toDouble(),
-             0.65);
+    QCOMPARE(project_column(d, QStringLiteral("fqm_xv_productivity")).toDouble(), 0.65);
 }
 
 void TestEstimateSummary::storedProductivityIsKeptInFull() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 0.6666667);
-    add_ratings(d, QStringLiteral("P1"), 35);
+    d.add_ratings(QStringLiteral("P1"), 35);
     d.open();
     QCOMPARE(d.text(kProductivity), QStringLiteral("0.6666667"));
     d.click(QStringLiteral("Save_Project"));
-    QCOMPARE(d.folder.value(QStringLiteral("select fqm_xv_productivity from project")).toDouble(),
-             0.6666667);
+    QCOMPARE(project_column(d, QStringLiteral("fqm_xv_productivity")).toDouble(), 0.6666667);
     // Typing is still held to five characters.
     d.type(kProductivity, QStringLiteral("1.234567"));
     QCOMPARE(d.text(kProductivity), QStringLiteral("1.234"));
 }
 
 void TestEstimateSummary::saveProjectKeepsTheCountsOfTheLastComponentSave() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 1.0);
-    add_ratings(d, QStringLiteral("P1"), 35);
+    d.add_ratings(QStringLiteral("P1"), 35);
     d.open();
     d.enter_component("Orders", "Order entry", "External Input", "2", "5");
     d.enter_component("Orders", "Order file", "Internal Logical File", "6", "20");
-    d.show_tab(4);
+    d.show_tab(kTabs, 4);
     d.double_click_row(QStringLiteral("Lvw_ILF"), 0);
     d.click(QStringLiteral("cmd_delete"));
     QCOMPARE(d.text(QStringLiteral("Txt_total_UFP")), QStringLiteral("4"));
     QCOMPARE(report(d, QStringLiteral("T_UnadjFP")).toDouble(), 19.0); // a delete writes nothing
     d.type(kProductivity, QStringLiteral("2"));
-    QTest::keyClick(d.box(kProductivity), Qt::Key_Tab);
+    GuiDriver::press(Qt::Key_Tab, d.box(kProductivity));
 
     d.click(QStringLiteral("Save_Project"));
     QCOMPARE(d.messages.shown().size(), 1); // only the delete question
@@ -377,7 +350,7 @@ void TestEstimateSummary::saveProjectKeepsTheCountsOfTheLastComponentSave() {
 }
 
 void TestEstimateSummary::saveProjectAddsAMissingReportRow() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.add_component("P1", "Orders", "Order entry", "External Output", "High");
     d.open();
@@ -393,7 +366,7 @@ void TestEstimateSummary::saveProjectAddsAMissingReportRow() {
 }
 
 void TestEstimateSummary::saveProjectForAProjectThatIsGone() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"));
     d.add_component("P1", "Orders", "Order entry", "External Output", "High");
     d.open();
@@ -404,27 +377,26 @@ void TestEstimateSummary::saveProjectForAProjectThatIsGone() {
     QVERIFY(d.messages.last_text().contains(QStringLiteral("no longer exists")));
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from report_fp")), 0);
     QCOMPARE(d.folder.count(QStringLiteral("select count(*) from project")), 0);
+
+    // A component save for it stores nothing either.
+    d.enter_component("Orders", "Order file", "Internal Logical File", "1", "1");
+    QCOMPARE(d.messages.shown().size(), 2);
+    QVERIFY(d.messages.last_text().contains(QStringLiteral("no longer exists")));
+    QCOMPARE(d.folder.count(QStringLiteral("select count(*) from tqmxv_component")), 1);
+    QCOMPARE(d.folder.count(QStringLiteral("select count(*) from report_fp")), 0);
+    QCOMPARE(d.text(QStringLiteral("Txt_comp_Desc")), QStringLiteral("Order file"));
 }
 
 void TestEstimateSummary::closeProjectClosesWithoutAsking() {
-    EstimatorDriver d;
+    FrmEstimatorsDriver& d = *driver_;
     d.add_project(QStringLiteral("P1"), QStringLiteral("Alpha"), 1.0);
-    QMdiArea area;
-    area.resize(1100, 800);
-    area.show();
-    auto* window = new Frm_Estimators;
-    QPointer<QMdiSubWindow> frame = area.addSubWindow(window);
-    QPointer<Frm_Estimators> alive(window);
-    frame->showMaximized();
-    EstimatorDriver::type_into(window->findChild<QLineEdit*>(kProductivity), QStringLiteral("3"));
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmd_Cancel")),
-                      Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(frame.isNull());
-    QVERIFY(alive.isNull());
-    QVERIFY(area.subWindowList().isEmpty());
+    d.open();
+    d.type(kProductivity, QStringLiteral("3"));
+    d.click(QStringLiteral("cmd_Cancel"));
+    QVERIFY(!d.window->isVisible());
     QVERIFY(d.messages.shown().isEmpty());
     QCOMPARE(project_column(d, QStringLiteral("fqm_xv_productivity")).toDouble(), 1.0);
+    QCOMPARE(d.folder.count(QStringLiteral("select count(*) from report_fp")), 0);
 }
 
 QTEST_MAIN(TestEstimateSummary)

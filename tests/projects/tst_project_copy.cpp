@@ -7,6 +7,7 @@
 #include "support/test_app_folder.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace quorva;
 using namespace project_seed;
@@ -20,7 +21,10 @@ const QString kFigures = QStringLiteral(
 
 QStringList row_texts(TestAppFolder& folder, const QString& sql, const QVariantList& values) {
     QStringList texts;
-    for (const QSqlRecord& row : select_rows(folder.db(), sql, values)) {
+    const Result<QList<QSqlRecord>> rows = select_rows(folder.db(), sql, values);
+    if (!rows)
+        qFatal("%s", qPrintable(rows.error));
+    for (const QSqlRecord& row : rows.value) {
         QStringList fields;
         for (int i = 0; i < row.count(); ++i)
             fields << (row.isNull(i) ? QStringLiteral("<null>") : row.value(i).toString());
@@ -38,6 +42,9 @@ ProjectDetails copy_details(const QString& id, const QString& name) {
 class TestProjectCopy : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
     void copiesAsFarAsTheRatingsAllow_data();
     void copiesAsFarAsTheRatingsAllow();
     void recordNumbersFollowTheLargest_data();
@@ -46,7 +53,27 @@ private slots:
     void figuresComeFromTheFirstProjectRowOfTheSource();
     void failureLeavesNothingBehind_data();
     void failureLeavesNothingBehind();
+
+private:
+    std::unique_ptr<TestAppFolder> folder_;
+    std::unique_ptr<ScriptedMessages> messages_;
+    std::unique_ptr<ConClass> con_;
 };
+
+void TestProjectCopy::init() {
+    folder_ = std::make_unique<TestAppFolder>();
+    messages_ = std::make_unique<ScriptedMessages>();
+    con_ = std::make_unique<ConClass>();
+    QVERIFY(con_->conopen());
+}
+
+// No step of a copy shows a message: failures come back to the window that asked.
+void TestProjectCopy::cleanup() {
+    QVERIFY2(messages_->shown().isEmpty(), qPrintable(messages_->texts().join(u'\n')));
+    con_.reset();
+    messages_.reset();
+    folder_.reset();
+}
 
 void TestProjectCopy::copiesAsFarAsTheRatingsAllow_data() {
     QTest::addColumn<bool>("ratings");
@@ -59,8 +86,7 @@ void TestProjectCopy::copiesAsFarAsTheRatingsAllow_data() {
 void TestProjectCopy::copiesAsFarAsTheRatingsAllow() {
     QFETCH(bool, ratings);
     QFETCH(bool, summary);
-    TestAppFolder folder;
-    ScriptedMessages messages;
+    TestAppFolder& folder = *folder_;
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Source"));
     set_figures(folder, QStringLiteral("SRC"));
     add_project(folder, QStringLiteral("OTHER"), QStringLiteral("Other"));
@@ -81,11 +107,9 @@ void TestProjectCopy::copiesAsFarAsTheRatingsAllow() {
         add_summary(folder, QStringLiteral("SRC"), 10);
         add_summary(folder, QStringLiteral("SRC"), 40); // every summary row is copied
     }
-    ConClass con;
-    QVERIFY(con.conopen());
-    const SqlResult result =
-        add_copied_project(con.cn(), copy_details(QStringLiteral("NEW"), QStringLiteral("New one")),
-                           QStringLiteral("SRC"));
+    ConClass& con = *con_;
+    const SqlResult result = ProjectStore(con).add_copied_project(
+        copy_details(QStringLiteral("NEW"), QStringLiteral("New one")), QStringLiteral("SRC"));
     QVERIFY2(result.ok, qPrintable(result.error));
 
     QCOMPARE(
@@ -138,7 +162,6 @@ void TestProjectCopy::copiesAsFarAsTheRatingsAllow() {
     QCOMPARE(folder.count(QStringLiteral("select count(*) from tqmxv_component where "
                                          "fqm_xv_projectid = 'SRC'")),
              2);
-    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestProjectCopy::recordNumbersFollowTheLargest_data() {
@@ -158,8 +181,7 @@ void TestProjectCopy::recordNumbersFollowTheLargest_data() {
 void TestProjectCopy::recordNumbersFollowTheLargest() {
     QFETCH(QVariantList, existing);
     QFETCH(QList<qint64>, expected);
-    TestAppFolder folder;
-    ScriptedMessages messages;
+    TestAppFolder& folder = *folder_;
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Source"));
     add_project(folder, QStringLiteral("NEW"), QStringLiteral("New"));
     for (const QVariant& recno : existing)
@@ -167,17 +189,16 @@ void TestProjectCopy::recordNumbersFollowTheLargest() {
                       QStringLiteral("Old %1").arg(recno.toString()), recno);
     for (const char* name : {"First", "Second", "Third"})
         add_component(folder, QStringLiteral("SRC"), QStringLiteral("M"), QLatin1String(name));
-    ConClass con;
-    QVERIFY(con.conopen());
+    ConClass& con = *con_;
     const SqlResult result =
         copy_project_estimate(con.cn(), QStringLiteral("SRC"), QStringLiteral("NEW"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QList<qint64> numbers;
     QStringList names;
-    for (const QSqlRecord& row :
-         select_rows(folder.db(),
-                     QStringLiteral("select fqm_xv_recno, fqm_xv_comp_desc from tqmxv_component "
-                                    "where fqm_xv_projectid = 'NEW' order by rowid"))) {
+    const Result<QList<QSqlRecord>> rows = select_rows(
+        folder.db(), QStringLiteral("select fqm_xv_recno, fqm_xv_comp_desc from tqmxv_component "
+                                    "where fqm_xv_projectid = 'NEW' order by rowid"));
+    for (const QSqlRecord& row : rows.value) {
         numbers << row.value(0).toLongLong();
         names << row.value(1).toString();
     }
@@ -186,24 +207,22 @@ void TestProjectCopy::recordNumbersFollowTheLargest() {
 }
 
 void TestProjectCopy::recordNumbersStayWithin32Bits() {
-    TestAppFolder folder;
-    ScriptedMessages messages;
+    TestAppFolder& folder = *folder_;
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Source"));
     add_component(folder, QStringLiteral("OLD"), QStringLiteral("M"), QStringLiteral("Old"),
                   2147483646);
     add_component(folder, QStringLiteral("SRC"), QStringLiteral("M"), QStringLiteral("A"));
-    ConClass con;
-    QVERIFY(con.conopen());
+    ConClass& con = *con_;
     // One number is left: one component fits, two do not.
-    QVERIFY(add_copied_project(con.cn(), copy_details(QStringLiteral("N1"), QStringLiteral("N1")),
-                               QStringLiteral("SRC")));
+    QVERIFY(ProjectStore(con).add_copied_project(
+        copy_details(QStringLiteral("N1"), QStringLiteral("N1")), QStringLiteral("SRC")));
     QCOMPARE(folder
                  .value(QStringLiteral("select fqm_xv_recno from tqmxv_component where "
                                        "fqm_xv_projectid = 'N1'"))
                  .toLongLong(),
              2147483647LL);
-    const SqlResult full = add_copied_project(
-        con.cn(), copy_details(QStringLiteral("N2"), QStringLiteral("N2")), QStringLiteral("SRC"));
+    const SqlResult full = ProjectStore(con).add_copied_project(
+        copy_details(QStringLiteral("N2"), QStringLiteral("N2")), QStringLiteral("SRC"));
     QVERIFY(!full.ok);
     QVERIFY(!full.error.isEmpty());
     QCOMPARE(folder.count(QStringLiteral("select count(*) from project where "
@@ -214,8 +233,7 @@ void TestProjectCopy::recordNumbersStayWithin32Bits() {
 
 void TestProjectCopy::figuresComeFromTheFirstProjectRowOfTheSource() {
     // Two projects may share an ID; the estimate keeps its figures in the first of them.
-    TestAppFolder folder;
-    ScriptedMessages messages;
+    TestAppFolder& folder = *folder_;
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Source"));
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Same ID, other name"));
     folder.exec(QStringLiteral("update project set fqm_xv_est_size = ? where fqm_xv_project_id "
@@ -223,8 +241,7 @@ void TestProjectCopy::figuresComeFromTheFirstProjectRowOfTheSource() {
                 {77.5});
     add_ratings(folder, QStringLiteral("SRC"));
     add_project(folder, QStringLiteral("NEW"), QStringLiteral("New"));
-    ConClass con;
-    QVERIFY(con.conopen());
+    ConClass& con = *con_;
     QVERIFY(copy_project_estimate(con.cn(), QStringLiteral("SRC"), QStringLiteral("NEW")));
     QCOMPARE(folder
                  .value(QStringLiteral("select fqm_xv_est_size from project where "
@@ -242,8 +259,7 @@ void TestProjectCopy::failureLeavesNothingBehind_data() {
 
 void TestProjectCopy::failureLeavesNothingBehind() {
     QFETCH(QString, failingTable);
-    TestAppFolder folder;
-    ScriptedMessages messages;
+    TestAppFolder& folder = *folder_;
     add_project(folder, QStringLiteral("SRC"), QStringLiteral("Source"));
     set_figures(folder, QStringLiteral("SRC"));
     add_component(folder, QStringLiteral("SRC"), QStringLiteral("M"), QStringLiteral("A"));
@@ -262,11 +278,9 @@ void TestProjectCopy::failureLeavesNothingBehind() {
         return counts;
     };
     const QList<int> before = count_all();
-    ConClass con;
-    QVERIFY(con.conopen());
-    const SqlResult result =
-        add_copied_project(con.cn(), copy_details(QStringLiteral("NEW"), QStringLiteral("New")),
-                           QStringLiteral("SRC"));
+    ConClass& con = *con_;
+    const SqlResult result = ProjectStore(con).add_copied_project(
+        copy_details(QStringLiteral("NEW"), QStringLiteral("New")), QStringLiteral("SRC"));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QStringLiteral("disk is full")), qPrintable(result.error));
     QCOMPARE(count_all(), before);

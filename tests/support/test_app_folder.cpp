@@ -45,7 +45,10 @@ void TestAppFolder::exec(const QString& sql, const QVariantList& values) {
 }
 
 QVariant TestAppFolder::value(const QString& sql, const QVariantList& values) {
-    return quorva::select_value(db(), sql, values);
+    const quorva::Result<QVariant> read = quorva::select_value(db(), sql, values);
+    if (!read)
+        QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(sql, read.error)), __FILE__, __LINE__);
+    return read.value;
 }
 
 int TestAppFolder::count(const QString& sql, const QVariantList& values) {

@@ -56,6 +56,11 @@ CREATE TABLE tqmxv_component (
     fqm_xv_dets INTEGER
 );
 
+-- A project's components are read together on every save, list and recount; the recount counts
+-- them by type and complexity from the index alone.
+CREATE INDEX tqmxv_component_project
+    ON tqmxv_component (fqm_xv_projectid, fqm_xv_comp_type, fqm_xv_comp_complexity);
+
 CREATE TABLE tqmxv_VAF (
     fqm_xv_projectid TEXT,
     fqm_xv_data_comm INTEGER DEFAULT 0,

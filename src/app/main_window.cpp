@@ -1,8 +1,7 @@
-#include "app/estimator.h"
+#include "app/main_window.h"
 
 #include "app/frm_about.h"
 #include "app/help_window.h"
-#include "app/window_wiring.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,8 +13,8 @@
 #include <QTimer>
 #include <QToolBar>
 
-static void init_estimator_resources() {
-    Q_INIT_RESOURCE(estimator);
+static void init_main_window_resources() {
+    Q_INIT_RESOURCE(main_window);
 }
 
 namespace quorva {
@@ -60,8 +59,8 @@ private:
 
 } // namespace
 
-Estimator::Estimator(Windows windows, QWidget* parent) : QMainWindow(parent) {
-    init_estimator_resources();
+Estimator::Estimator(QWidget* parent) : QMainWindow(parent) {
+    init_main_window_resources();
     setObjectName(QStringLiteral("Estimator"));
     setWindowTitle(QStringLiteral("Quorva"));
     setWindowIcon(QIcon(QStringLiteral(":/app/about_logo.svg")));
@@ -80,9 +79,6 @@ Estimator::Estimator(Windows windows, QWidget* parent) : QMainWindow(parent) {
     build_status_bar();
     for (auto it = commandActions_.cbegin(); it != commandActions_.cend(); ++it)
         update_enabled(it.key());
-
-    if (windows == Windows::Wired)
-        wire_windows(*this);
 
     // Opened maximised wherever it is shown from.
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -203,7 +199,7 @@ QWidget* Estimator::open_window(Command command) {
             frame->raise();
         }
     } else {
-        window = opener.create();
+        window = opener.create(*this);
         if (!window)
             return nullptr;
         if (opener.mode == OpenMode::Single)
@@ -229,6 +225,10 @@ QMdiSubWindow* Estimator::show_child(QWidget* window, bool maximised) {
     window->show();
     mdiArea_->setActiveSubWindow(frame);
     return frame;
+}
+
+void Estimator::show_child_window(QWidget* window, bool maximised) {
+    show_child(window, maximised);
 }
 
 void Estimator::show_user_guide() {

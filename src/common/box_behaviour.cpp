@@ -1,10 +1,9 @@
-#include "common/widget_helpers.h"
+#include "common/box_behaviour.h"
 
 #include "common/key_filters.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -44,27 +43,36 @@ private:
     KeyFilter filter_;
 };
 
-class SelectAllObject final : public QObject {
+// Selects part or all of a box's text when the box receives the focus.
+class SelectOnFocus final : public QObject {
 public:
-    explicit SelectAllObject(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+    SelectOnFocus(QLineEdit* edit, bool trimmed) : QObject(edit), edit_(edit), trimmed_(trimmed) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == edit_ && event->type() == QEvent::FocusIn) {
-            edit_->selectAll();
-            // A mouse click that gave the focus would place the cursor after this; select again
-            // once it has.
+            select(edit_, trimmed_);
+            // A mouse click that gave the focus places the cursor afterwards; select again then.
             QPointer<QLineEdit> edit(edit_);
-            QTimer::singleShot(0, edit_, [edit] {
+            const bool trimmed = trimmed_;
+            QTimer::singleShot(0, edit_, [edit, trimmed] {
                 if (edit && edit->hasFocus())
-                    edit->selectAll();
+                    select(edit, trimmed);
             });
         }
         return false;
     }
 
 private:
+    static void select(QLineEdit* edit, bool trimmed) {
+        if (trimmed)
+            edit->setSelection(0, int(edit->text().trimmed().size()));
+        else
+            edit->selectAll();
+    }
+
     QLineEdit* edit_;
+    bool trimmed_;
 };
 
 } // namespace
@@ -87,7 +95,28 @@ void install_decimal_key_filter(QLineEdit* edit) {
 }
 
 void select_all_on_focus(QLineEdit* edit) {
-    edit->installEventFilter(new SelectAllObject(edit));
+    edit->installEventFilter(new SelectOnFocus(edit, false));
+}
+
+void select_trimmed_on_focus(QLineEdit* edit) {
+    edit->installEventFilter(new SelectOnFocus(edit, true));
+}
+
+void limit_length(QLineEdit* edit, int maxLength) {
+    edit->setMaxLength(maxLength);
+    static const char* const kLimited = "quorva_limited_length";
+    if (edit->property(kLimited).toBool())
+        return;
+    edit->setProperty(kLimited, true);
+    // The box cuts at its limit by UTF-16 units; a cut through a surrogate pair leaves half a
+    // character, which is dropped here.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        if (text.size() >= edit->maxLength() && !text.isEmpty() && text.back().isHighSurrogate()) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(text.chopped(1));
+            edit->setCursorPosition(std::min(cursor, int(text.size()) - 1));
+        }
+    });
 }
 
 void set_text_in_full(QLineEdit* edit, const QString& text) {
@@ -105,27 +134,6 @@ void set_text_in_full(QLineEdit* edit, const QString& text) {
     }
     edit->setMaxLength(std::max(limit.toInt(), int(text.size())));
     edit->setText(text);
-}
-
-QLabel* make_heading(const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
-    return heading;
-}
-
-void apply_sunken_buttons(QWidget* window) {
-    const QString sheet = QStringLiteral(
-        "QPushButton { border: 1px solid palette(mid); border-top-color: palette(dark);"
-        " border-left-color: palette(dark); border-bottom-color: palette(light);"
-        " border-right-color: palette(light); padding: 4px 12px; background: palette(button); }"
-        "QPushButton:pressed { background: palette(midlight); }"
-        "QPushButton:default { border-width: 2px; }"
-        "QPushButton:focus { outline: 1px dotted palette(text); }");
-    window->setStyleSheet(window->styleSheet() + sheet);
 }
 
 } // namespace quorva

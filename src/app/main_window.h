@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_commands.h"
+#include "common/window_host.h"
 
 #include <QHash>
 #include <QList>
@@ -23,17 +24,13 @@ class HelpWindow;
 // The main window: the frame of the whole program. Every working window is a child window inside
 // its client area and is reached through its menus and toolbar. Closing it ends the program.
 //
-// A command whose window exists is wired with set_window_opener(); until then it is present in
-// the menus and disabled.
-class Estimator : public QMainWindow {
+// The program wires each command to its window with set_window_opener() (see window_wiring.h);
+// until then the command is present in the menus and disabled. Windows that open further windows
+// reach the main window through its WindowHost side.
+class Estimator : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
-    enum class Windows {
-        Wired, // the commands of every window built so far are wired (the program's frame)
-        None,  // no command opens a window yet (a bare frame for tests)
-    };
-
-    explicit Estimator(Windows windows = Windows::Wired, QWidget* parent = nullptr);
+    explicit Estimator(QWidget* parent = nullptr);
     ~Estimator() override;
 
     // Makes a command open its window as the opener says, and enables it (menu item and toolbar
@@ -48,6 +45,10 @@ public:
     // Shows a window inside the client area in a child window frame, which takes ownership and is
     // destroyed when closed. Closing the window itself (QWidget::close) closes its frame too.
     QMdiSubWindow* show_child(QWidget* window, bool maximised);
+
+    // WindowHost
+    void show_child_window(QWidget* window, bool maximised) override;
+    QWidget* top_level_owner() override { return this; }
 
     // The menu item of a command (the toolbar button for DefineNewProject).
     QAction* action(Command command) const;

@@ -1,10 +1,9 @@
-#include "admin/frm_company_details.h"
-#include "app/estimator.h"
+// The bare main window: its menus, toolbar and status bar, and how it shows the child windows that
+// its commands are given.
 #include "app/frm_about.h"
 #include "app/help_window.h"
-#include "common/clock.h"
-#include "support/scripted_messages.h"
-#include "support/test_app_folder.h"
+#include "app/main_window.h"
+#include "support/gui_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -50,29 +50,31 @@ protected:
 };
 
 WindowOpener stand_in(const QString& caption, OpenMode mode, bool maximised = false) {
-    return {
-        .create = [caption] { return new StandIn(caption); }, .mode = mode, .maximised = maximised};
+    return {.create = [caption](WindowHost&) { return new StandIn(caption); },
+            .mode = mode,
+            .maximised = maximised};
 }
 
-QStringList entry_texts(const QMenu* menu) {
+// The texts of a menu's entries as the user sees them when it opens; "-" for a separator line.
+QStringList entry_texts(QMenu* menu) {
+    emit menu->aboutToShow();
     QStringList texts;
     for (const QAction* entry : menu->actions())
         texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     return texts;
 }
 
-QMenu* menu_titled(const Estimator& estimator, const QString& title) {
-    for (QAction* item : estimator.menuBar()->actions())
-        if (item->text() == title)
-            return item->menu();
-    return nullptr;
+// The captions of the child windows, in the order they were opened.
+QStringList child_captions(const Estimator& estimator) {
+    QStringList captions;
+    for (const QMdiSubWindow* frame : estimator.mdi_area()->subWindowList())
+        captions << frame->windowTitle();
+    return captions;
 }
 
-void show_active(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the window did not become active");
+QWidget* active_child(const Estimator& estimator) {
+    QMdiSubWindow* frame = estimator.mdi_area()->activeSubWindow();
+    return frame ? frame->widget() : nullptr;
 }
 
 // Fires a timer's interval once, as the event loop would when its time has come.
@@ -89,20 +91,16 @@ const QList<Command> kWindowCommands = {
 
 } // namespace
 
-class TestEstimator : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
 
-    void frameIsCaptionedAndMaximised();
-    void menuBarTitles();
-    void menuEntries_data();
-    void menuEntries();
-    void userGuideHasF1();
-    void toolbarButtons_data();
-    void toolbarButtons();
-    void commandsWithoutWindowAreDisabledUntilWired();
+    void quotedTexts();
+    void frameIsMaximisedWithItsBars();
+    void toolbarButtonsShowPicturesOnly();
+    void commandsWithoutWindowAreDisabledUntilGivenOne();
     void toolbarButtonRunsItsCommand_data();
     void toolbarButtonRunsItsCommand();
     void viewToggles_data();
@@ -114,140 +112,113 @@ private slots:
     void closedWindowIsOpenedAfresh();
     void windowCloseClosesItsFrame();
     void windowListNamesOpenChildWindows();
+    void windowsOpenFurtherWindowsThroughTheirHost();
     void statusBarShowsStatusDateAndTime();
-    void organisationDetailsOpenFromToolsAtTheirOwnSize();
     void aboutBoxIsModal();
     void userGuideOpensFromMenuButtonAndF1();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
 
 private:
-    std::unique_ptr<TestAppFolder> folder_;
-    std::unique_ptr<ScriptedMessages> messages_;
+    std::unique_ptr<GuiFixture> f_;
 };
 
-void TestEstimator::init() {
-    folder_ = std::make_unique<TestAppFolder>();
-    messages_ = std::make_unique<ScriptedMessages>();
+void TestMainWindow::init() {
+    f_ = std::make_unique<GuiFixture>();
 }
 
-void TestEstimator::cleanup() {
-    set_fixed_now(QDateTime());
-    messages_.reset();
-    folder_.reset();
+void TestMainWindow::cleanup() {
+    f_.reset();
 }
 
-void TestEstimator::frameIsCaptionedAndMaximised() {
+void TestMainWindow::quotedTexts() {
     Estimator estimator;
+    GuiDriver& d = f_->driver;
+    d.set_root(&estimator);
     QCOMPARE(estimator.windowTitle(), QStringLiteral("Quorva"));
     QCOMPARE(estimator.objectName(), QStringLiteral("Estimator"));
-    QVERIFY(estimator.windowState() & Qt::WindowMaximized);
-    estimator.show();
-    QVERIFY(estimator.isMaximized());
-    QCOMPARE(estimator.centralWidget(), estimator.mdi_area());
-    QCOMPARE(estimator.toolBarArea(estimator.tbToolBar), Qt::TopToolBarArea);
-    QCOMPARE(estimator.statusBar(), estimator.sbStatusBar);
-    QCOMPARE(estimator.findChild<QToolBar*>(QStringLiteral("tbToolBar")), estimator.tbToolBar);
-    QCOMPARE(estimator.findChild<QStatusBar*>(QStringLiteral("sbStatusBar")),
-             estimator.sbStatusBar);
-}
 
-void TestEstimator::menuBarTitles() {
-    Estimator estimator;
     QStringList titles;
     for (const QAction* item : estimator.menuBar()->actions())
         titles << item->text();
     QCOMPARE(titles, (QStringList{"&File", "&View", "&Report", "&Tools", "&Window", "&Help"}));
-}
-
-void TestEstimator::menuEntries_data() {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QStringList>("entries"); // "-" stands for a separator line
-    QTest::newRow("File") << "&File"
-                          << QStringList{"&New Project",
-                                         "&Open Project",
-                                         "-",
-                                         "Cost &Estimation",
-                                         "-",
-                                         "&Schedule a Project",
-                                         "-",
-                                         "E&xit",
-                                         "-"};
-    QTest::newRow("View") << "&View" << QStringList{"ToolBar", "StatusBar"};
-    QTest::newRow("Report") << "&Report" << QStringList{"Generate &Report"};
-    QTest::newRow("Tools") << "&Tools" << QStringList{"&Backup && Restore",
-                                                      "-",
-                                                      "Maintain &Organizational Details",
-                                                      "-",
-                                                      "Maintain Cost Items",
-                                                      "-",
-                                                      "Maintain Holidays",
-                                                      "-"};
-    QTest::newRow("Window, no child window") << "&Window" << QStringList{};
-    QTest::newRow("Help") << "&Help" << QStringList{"&User Guide", "-", "&About"};
-}
-
-void TestEstimator::menuEntries() {
-    QFETCH(QString, menu);
-    QFETCH(QStringList, entries);
-    Estimator estimator;
-    QMenu* found = menu_titled(estimator, menu);
-    QVERIFY(found);
-    emit found->aboutToShow();
-    QCOMPARE(entry_texts(found), entries);
-}
-
-void TestEstimator::userGuideHasF1() {
-    Estimator estimator;
-    QCOMPARE(estimator.action(Command::UserGuide)->text(), QStringLiteral("&User Guide"));
+    const QList<std::pair<QString, QStringList>> menus = {
+        {"mnuFile",
+         {"&New Project", "&Open Project", "-", "Cost &Estimation", "-", "&Schedule a Project", "-",
+          "E&xit", "-"}},
+        {"mnuView", {"ToolBar", "StatusBar"}},
+        {"mnuReport", {"Generate &Report"}},
+        {"mnuTools",
+         {"&Backup && Restore", "-", "Maintain &Organizational Details", "-", "Maintain Cost Items",
+          "-", "Maintain Holidays", "-"}},
+        {"mnuWindow", {}}, // no child window yet
+        {"mnuHelp", {"&User Guide", "-", "&About"}},
+    };
+    for (const auto& [menu, entries] : menus)
+        QCOMPARE(entry_texts(d.find<QMenu>(menu)), entries);
     QCOMPARE(estimator.action(Command::UserGuide)->shortcut(), QKeySequence(Qt::Key_F1));
     // The View marks are set at start.
     QVERIFY(estimator.action(Command::ViewToolBar)->isCheckable());
     QVERIFY(estimator.action(Command::ViewToolBar)->isChecked());
+    QVERIFY(estimator.action(Command::ViewStatusBar)->isCheckable());
     QVERIFY(estimator.action(Command::ViewStatusBar)->isChecked());
+
+    QStringList keys;
+    QStringList tooltips;
+    for (const QAction* button : d.find<QToolBar>(QStringLiteral("tbToolBar"))->actions()) {
+        keys << button->objectName();
+        tooltips << button->toolTip();
+    }
+    QCOMPARE(keys, (QStringList{"New", "Report", "BackUp", "Help", "Stop"}));
+    QCOMPARE(tooltips,
+             (QStringList{"Define New Project ", "Reports", "Data Base BackUp", "Help", "Exit"}));
+
+    QCOMPARE(d.find<QLabel>(QStringLiteral("pnlStatus"))->text(), QStringLiteral("Status"));
 }
 
-void TestEstimator::toolbarButtons_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("tooltip");
-    QTest::newRow("New") << 0 << "New"
-                         << "Define New Project ";
-    QTest::newRow("Report") << 1 << "Report"
-                            << "Reports";
-    QTest::newRow("BackUp") << 2 << "BackUp"
-                            << "Data Base BackUp";
-    QTest::newRow("Help") << 3 << "Help"
-                          << "Help";
-    QTest::newRow("Stop") << 4 << "Stop"
-                          << "Exit";
-}
-
-void TestEstimator::toolbarButtons() {
-    QFETCH(int, position);
-    QFETCH(QString, key);
-    QFETCH(QString, tooltip);
+void TestMainWindow::frameIsMaximisedWithItsBars() {
     Estimator estimator;
-    const QList<QAction*> buttons = estimator.tbToolBar->actions();
-    QCOMPARE(buttons.size(), 5);
-    QAction* button = buttons.at(position);
-    QCOMPARE(button->objectName(), key);
-    QCOMPARE(button->toolTip(), tooltip);
-    QCOMPARE(estimator.toolbar_action(key), button);
-    QVERIFY(!button->icon().isNull());
-    QVERIFY(!button->icon().pixmap(QSize(24, 24)).isNull());
-    auto* widget = qobject_cast<QToolButton*>(estimator.tbToolBar->widgetForAction(button));
-    QVERIFY(widget);
-    QCOMPARE(widget->objectName(), key);
-    QCOMPARE(widget->toolButtonStyle(), Qt::ToolButtonIconOnly); // no captions
+    GuiDriver& d = f_->driver;
+    d.set_root(&estimator);
+    QVERIFY(estimator.windowState() & Qt::WindowMaximized);
+    estimator.show();
+    QVERIFY(estimator.isMaximized());
+    QCOMPARE(estimator.centralWidget(), estimator.mdi_area());
+    QCOMPARE(estimator.toolBarArea(d.find<QToolBar>(QStringLiteral("tbToolBar"))),
+             Qt::TopToolBarArea);
+    QCOMPARE(estimator.statusBar(), d.find<QStatusBar>(QStringLiteral("sbStatusBar")));
 }
 
-void TestEstimator::commandsWithoutWindowAreDisabledUntilWired() {
-    Estimator bare(Estimator::Windows::None);
+void TestMainWindow::toolbarButtonsShowPicturesOnly() {
+    Estimator estimator;
+    auto* bar = GuiDriver::find_in<QToolBar>(&estimator, QStringLiteral("tbToolBar"));
+    const QList<QAction*> buttons = bar->actions();
+    QCOMPARE(buttons.size(), 5);
+    for (QAction* button : buttons) {
+        const QString key = button->objectName();
+        QCOMPARE(estimator.toolbar_action(key), button);
+        QVERIFY2(!button->icon().pixmap(QSize(24, 24)).isNull(), qPrintable(key));
+        auto* widget = GuiDriver::find_in<QToolButton>(bar, key);
+        QCOMPARE(widget->defaultAction(), button);
+        QCOMPARE(widget->toolButtonStyle(), Qt::ToolButtonIconOnly); // no captions
+    }
+    // Each button has a picture of its own.
+    QSet<QByteArray> images;
+    for (QAction* button : buttons) {
+        const QImage image = button->icon().pixmap(QSize(24, 24)).toImage();
+        images.insert(
+            QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    }
+    QCOMPARE(images.size(), 5);
+}
+
+void TestMainWindow::commandsWithoutWindowAreDisabledUntilGivenOne() {
+    Estimator bare;
     for (Command command : kWindowCommands) {
         QVERIFY(!bare.action(command)->isEnabled());
         QVERIFY(!bare.run(command)); // a disabled command does nothing
     }
+    QVERIFY(!bare.toolbar_action(QStringLiteral("New"))->isEnabled());
     QVERIFY(!bare.toolbar_action(QStringLiteral("Report"))->isEnabled());
     QVERIFY(!bare.toolbar_action(QStringLiteral("BackUp"))->isEnabled());
     for (Command command : {Command::Exit, Command::ViewToolBar, Command::ViewStatusBar,
@@ -255,19 +226,18 @@ void TestEstimator::commandsWithoutWindowAreDisabledUntilWired() {
         QVERIFY(bare.action(command)->isEnabled());
     QVERIFY(bare.toolbar_action(QStringLiteral("Help"))->isEnabled());
     QVERIFY(bare.toolbar_action(QStringLiteral("Stop"))->isEnabled());
+    QVERIFY(bare.mdi_area()->subWindowList().isEmpty());
 
-    // Wiring a command enables its menu item and its toolbar button alike.
+    // Given a window, a command enables its menu item and its toolbar button alike.
     bare.set_window_opener(Command::GenerateReport,
                            stand_in(QStringLiteral("Report Generation"), OpenMode::EachTime));
+    QVERIFY(bare.has_window_opener(Command::GenerateReport));
     QVERIFY(bare.action(Command::GenerateReport)->isEnabled());
     QVERIFY(bare.toolbar_action(QStringLiteral("Report"))->isEnabled());
-
-    // The program's frame has the windows built so far.
-    Estimator wired;
-    QVERIFY(wired.action(Command::OrganisationDetails)->isEnabled());
+    QVERIFY(!bare.action(Command::BackupRestore)->isEnabled());
 }
 
-void TestEstimator::toolbarButtonRunsItsCommand_data() {
+void TestMainWindow::toolbarButtonRunsItsCommand_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<Command>("command");
     QTest::newRow("New") << "New" << Command::DefineNewProject;
@@ -275,30 +245,30 @@ void TestEstimator::toolbarButtonRunsItsCommand_data() {
     QTest::newRow("BackUp") << "BackUp" << Command::BackupRestore;
 }
 
-void TestEstimator::toolbarButtonRunsItsCommand() {
+void TestMainWindow::toolbarButtonRunsItsCommand() {
     QFETCH(QString, key);
     QFETCH(Command, command);
-    Estimator estimator(Estimator::Windows::None);
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     estimator.set_window_opener(command, stand_in(key, OpenMode::Single));
-    estimator.toolbar_action(key)->trigger();
-    QMdiSubWindow* active = estimator.mdi_area()->activeSubWindow();
-    QVERIFY(active);
-    QCOMPARE(active->widget()->windowTitle(), key);
+    QTest::mouseClick(GuiDriver::find_in<QToolButton>(&estimator, key), Qt::LeftButton);
+    QVERIFY(active_child(estimator));
+    QCOMPARE(active_child(estimator)->windowTitle(), key);
 }
 
-void TestEstimator::viewToggles_data() {
+void TestMainWindow::viewToggles_data() {
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("bar");
     QTest::newRow("ToolBar") << Command::ViewToolBar << "tbToolBar";
     QTest::newRow("StatusBar") << Command::ViewStatusBar << "sbStatusBar";
 }
 
-void TestEstimator::viewToggles() {
+void TestMainWindow::viewToggles() {
     QFETCH(Command, command);
     QFETCH(QString, bar);
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
-    QWidget* barWidget = estimator.findChild<QWidget*>(bar);
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
+    QWidget* barWidget = GuiDriver::find_in<QWidget>(&estimator, bar);
     QAction* mark = estimator.action(command);
     QVERIFY(barWidget->isVisible());
     const int clientHeight = estimator.mdi_area()->height();
@@ -315,9 +285,9 @@ void TestEstimator::viewToggles() {
     QTRY_COMPARE(estimator.mdi_area()->height(), clientHeight);
 }
 
-void TestEstimator::singleWindowIsBroughtForwardAsItIs() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+void TestMainWindow::singleWindowIsBroughtForwardAsItIs() {
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     estimator.set_window_opener(Command::OpenProject,
                                 stand_in(QStringLiteral("Function Points"), OpenMode::Single));
     estimator.set_window_opener(Command::CostItems,
@@ -325,18 +295,18 @@ void TestEstimator::singleWindowIsBroughtForwardAsItIs() {
 
     auto* points = static_cast<StandIn*>(estimator.run(Command::OpenProject));
     QVERIFY(points);
-    QTest::keyClicks(points->box, QStringLiteral("typed"));
+    GuiDriver::type(points->box, QStringLiteral("typed"));
     QWidget* items = estimator.run(Command::CostItems);
-    QCOMPARE(estimator.mdi_area()->activeSubWindow()->widget(), items);
+    QCOMPARE(active_child(estimator), items);
 
     QCOMPARE(estimator.run(Command::OpenProject), points);
     QCOMPARE(estimator.mdi_area()->subWindowList().size(), 2);
-    QCOMPARE(estimator.mdi_area()->activeSubWindow()->widget(), points);
+    QCOMPARE(active_child(estimator), points);
     QCOMPARE(points->box->text(), QStringLiteral("typed")); // not reloaded
 }
 
-void TestEstimator::eachTimeCommandOpensAnotherWindow() {
-    Estimator estimator(Estimator::Windows::None);
+void TestMainWindow::eachTimeCommandOpensAnotherWindow() {
+    Estimator estimator;
     estimator.set_window_opener(Command::NewProject,
                                 stand_in(QStringLiteral("Add New Project "), OpenMode::EachTime));
     estimator.set_window_opener(Command::GenerateReport,
@@ -347,17 +317,14 @@ void TestEstimator::eachTimeCommandOpensAnotherWindow() {
     estimator.action(Command::GenerateReport)->trigger();
     estimator.toolbar_action(QStringLiteral("Report"))->trigger();
 
-    QStringList titles;
-    for (QMdiSubWindow* frame : estimator.mdi_area()->subWindowList())
-        titles << frame->windowTitle();
-    QCOMPARE(titles, (QStringList{"Add New Project ", "Add New Project ", "Report Generation",
-                                  "Report Generation"}));
+    QCOMPARE(child_captions(estimator), (QStringList{"Add New Project ", "Add New Project ",
+                                                     "Report Generation", "Report Generation"}));
     QVERIFY(estimator.mdi_area()->subWindowList().at(1)->widget() != first);
 }
 
-void TestEstimator::maximisedOpener() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+void TestMainWindow::maximisedOpener() {
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     estimator.set_window_opener(
         Command::OpenProject, stand_in(QStringLiteral("Function Points"), OpenMode::Single, true));
     estimator.set_window_opener(Command::Holidays,
@@ -368,24 +335,24 @@ void TestEstimator::maximisedOpener() {
     QVERIFY(!estimator.mdi_area()->activeSubWindow()->isMaximized());
 }
 
-void TestEstimator::newButtonPutsAddNewIntoTheSharedWindowOnEveryUse() {
-    Estimator estimator(Estimator::Windows::None);
+void TestMainWindow::newButtonPutsAddNewIntoTheSharedWindowOnEveryUse() {
+    Estimator estimator;
     WindowOpener shared = stand_in(QStringLiteral("Add New Project "), OpenMode::Single);
     shared.on_show = [](QWidget* window) { static_cast<StandIn*>(window)->box->setText("AddNew"); };
     estimator.set_window_opener(Command::DefineNewProject, shared);
 
     QAction* button = estimator.toolbar_action(QStringLiteral("New"));
     button->trigger();
-    auto* window = static_cast<StandIn*>(estimator.mdi_area()->activeSubWindow()->widget());
+    auto* window = static_cast<StandIn*>(active_child(estimator));
     QCOMPARE(window->box->text(), QStringLiteral("AddNew"));
-    window->box->setText(QStringLiteral("Changed"));
+    GuiDriver::type(window->box, QStringLiteral("Changed"));
     button->trigger();
     QCOMPARE(estimator.mdi_area()->subWindowList().size(), 1);
     QCOMPARE(window->box->text(), QStringLiteral("AddNew"));
 }
 
-void TestEstimator::closedWindowIsOpenedAfresh() {
-    Estimator estimator(Estimator::Windows::None);
+void TestMainWindow::closedWindowIsOpenedAfresh() {
+    Estimator estimator;
     estimator.set_window_opener(Command::BackupRestore,
                                 stand_in(QStringLiteral("Database Backup"), OpenMode::Single));
     QPointer<QWidget> first = estimator.run(Command::BackupRestore);
@@ -396,9 +363,9 @@ void TestEstimator::closedWindowIsOpenedAfresh() {
     QCOMPARE(estimator.mdi_area()->subWindowList().size(), 1);
 }
 
-void TestEstimator::windowCloseClosesItsFrame() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+void TestMainWindow::windowCloseClosesItsFrame() {
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     estimator.set_window_opener(Command::CostItems,
                                 stand_in(QStringLiteral("Maintain Cost Items"), OpenMode::Single));
 
@@ -419,11 +386,30 @@ void TestEstimator::windowCloseClosesItsFrame() {
     QCOMPARE(window->closes, 1);
     QTRY_VERIFY(!frame);
     QCOMPARE(destroyed.size(), 1);
+
+    // A window that refuses its close keeps its frame.
+    class Refusing : public StandIn {
+    public:
+        using StandIn::StandIn;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    estimator.set_window_opener(Command::Holidays, {.create = [](WindowHost&) {
+                                    return new Refusing(QStringLiteral("Maintain Holidays"));
+                                }});
+    QWidget* refusing = estimator.run(Command::Holidays);
+    frame = estimator.mdi_area()->activeSubWindow();
+    QVERIFY(!refusing->close());
+    QCoreApplication::processEvents();
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+    QVERIFY(refusing->isVisible());
 }
 
-void TestEstimator::windowListNamesOpenChildWindows() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+void TestMainWindow::windowListNamesOpenChildWindows() {
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     estimator.set_window_opener(Command::NewProject,
                                 stand_in(QStringLiteral("Add New Project "), OpenMode::EachTime));
     estimator.set_window_opener(Command::BackupRestore,
@@ -431,74 +417,78 @@ void TestEstimator::windowListNamesOpenChildWindows() {
     QWidget* first = estimator.run(Command::NewProject);
     estimator.run(Command::BackupRestore);
 
-    QMenu* list = menu_titled(estimator, QStringLiteral("&Window"));
-    emit list->aboutToShow();
+    auto* list = GuiDriver::find_in<QMenu>(&estimator, QStringLiteral("mnuWindow"));
     QCOMPARE(entry_texts(list), (QStringList{"Add New Project ", "Backup && Restore"}));
     QVERIFY(!list->actions().at(0)->isChecked());
     QVERIFY(list->actions().at(1)->isChecked()); // the active one
 
     list->actions().at(0)->trigger();
-    QCOMPARE(estimator.mdi_area()->activeSubWindow()->widget(), first);
+    QCOMPARE(active_child(estimator), first);
 
     first->close();
     QTRY_COMPARE(estimator.mdi_area()->subWindowList().size(), 1);
-    emit list->aboutToShow();
     QCOMPARE(entry_texts(list), (QStringList{"Backup && Restore"}));
 }
 
-void TestEstimator::statusBarShowsStatusDateAndTime() {
-    set_fixed_now(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)));
-    Estimator estimator(Estimator::Windows::None);
-    const auto panels = estimator.sbStatusBar->findChildren<QLabel*>();
-    auto panel = [&](const char* name) {
-        return estimator.sbStatusBar->findChild<QLabel*>(QString::fromLatin1(name))->text();
+void TestMainWindow::windowsOpenFurtherWindowsThroughTheirHost() {
+    // A window that opens another window (a report preview, say) is handed the main window as its
+    // host when it is made, and shows the further window through it.
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
+    WindowHost* given = nullptr;
+    estimator.set_window_opener(Command::GenerateReport,
+                                {.create =
+                                     [&given](WindowHost& host) {
+                                         given = &host;
+                                         return new StandIn(QStringLiteral("Report Generation"));
+                                     },
+                                 .mode = OpenMode::EachTime});
+    estimator.run(Command::GenerateReport);
+    QCOMPARE(given, static_cast<WindowHost*>(&estimator));
+
+    auto* further = new StandIn(QStringLiteral("Cost Report"));
+    given->show_child_window(further, false);
+    QCOMPARE(active_child(estimator), further);
+    QVERIFY(!estimator.mdi_area()->activeSubWindow()->isMaximized());
+    QCOMPARE(child_captions(estimator), (QStringList{"Report Generation", "Cost Report"}));
+    QCOMPARE(given->top_level_owner(), &estimator);
+
+    // Shown through the host, it closes itself like every child window.
+    QPointer<QMdiSubWindow> frame = estimator.mdi_area()->activeSubWindow();
+    further->close();
+    QTRY_VERIFY(!frame);
+    QCOMPARE(child_captions(estimator), QStringList{"Report Generation"});
+}
+
+void TestMainWindow::statusBarShowsStatusDateAndTime() {
+    f_->clock.set(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)));
+    Estimator estimator;
+    auto* bar = GuiDriver::find_in<QStatusBar>(&estimator, QStringLiteral("sbStatusBar"));
+    auto panel = [bar](const char* name) {
+        return GuiDriver::find_in<QLabel>(bar, QString::fromLatin1(name));
     };
-    QCOMPARE(panels.size(), 3);
-    QCOMPARE(panel("pnlStatus"), QStringLiteral("Status"));
-    QCOMPARE(panel("pnlDate"), QStringLiteral("05/03/2024"));
-    QCOMPARE(panel("pnlTime"), QStringLiteral("14:07"));
+    QCOMPARE(bar->findChildren<QLabel*>().size(), 3);
+    QCOMPARE(panel("pnlStatus")->text(), QStringLiteral("Status"));
+    QCOMPARE(panel("pnlDate")->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(panel("pnlTime")->text(), QStringLiteral("14:07"));
     // The panels' order on screen: text, date, time.
     estimator.show();
-    QTRY_VERIFY(estimator.sbStatusBar->findChild<QLabel*>("pnlTime")->x() >
-                estimator.sbStatusBar->findChild<QLabel*>("pnlDate")->x());
-    QVERIFY(estimator.sbStatusBar->findChild<QLabel*>("pnlDate")->x() >
-            estimator.sbStatusBar->findChild<QLabel*>("pnlStatus")->x());
+    QTRY_VERIFY(panel("pnlTime")->x() > panel("pnlDate")->x());
+    QVERIFY(panel("pnlDate")->x() > panel("pnlStatus")->x());
 
     // The clock keeps the panels current; the text panel never changes.
-    set_fixed_now(QDateTime(QDate(2024, 3, 6), QTime(0, 1, 0)));
-    auto* clock = estimator.findChild<QTimer*>(QStringLiteral("clockTimer"));
-    QVERIFY(clock && clock->isActive());
+    f_->clock.set(QDateTime(QDate(2024, 3, 6), QTime(0, 1, 0)));
+    auto* clock = GuiDriver::find_in<QTimer>(&estimator, QStringLiteral("clockTimer"));
+    QVERIFY(clock->isActive());
     fire(clock);
-    QCOMPARE(panel("pnlDate"), QStringLiteral("06/03/2024"));
-    QCOMPARE(panel("pnlTime"), QStringLiteral("00:01"));
-    QCOMPARE(panel("pnlStatus"), QStringLiteral("Status"));
+    QCOMPARE(panel("pnlDate")->text(), QStringLiteral("06/03/2024"));
+    QCOMPARE(panel("pnlTime")->text(), QStringLiteral("00:01"));
+    QCOMPARE(panel("pnlStatus")->text(), QStringLiteral("Status"));
 }
 
-void TestEstimator::organisationDetailsOpenFromToolsAtTheirOwnSize() {
+void TestMainWindow::aboutBoxIsModal() {
     Estimator estimator;
-    show_active(&estimator);
-    estimator.action(Command::OrganisationDetails)->trigger();
-    QMdiSubWindow* frame = estimator.mdi_area()->activeSubWindow();
-    QVERIFY(frame);
-    auto* details = qobject_cast<Frm_CompanyDetails*>(frame->widget());
-    QVERIFY(details);
-    QCOMPARE(frame->windowTitle(), QStringLiteral("CompanyDetails"));
-    QVERIFY(!frame->isMaximized());
-
-    // One window of its kind.
-    estimator.action(Command::OrganisationDetails)->trigger();
-    QCOMPARE(estimator.mdi_area()->subWindowList().size(), 1);
-
-    // Esc in the window closes it and its frame.
-    QPointer<QMdiSubWindow> watched(frame);
-    details->txt_companyname->setFocus();
-    QTest::keyClick(details->txt_companyname, Qt::Key_Escape);
-    QTRY_VERIFY(!watched);
-}
-
-void TestEstimator::aboutBoxIsModal() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+    GuiDriver::show_active(&estimator);
     bool seen = false;
     QString caption;
     // The box runs its own loop; answer it from inside, as the user would.
@@ -508,7 +498,7 @@ void TestEstimator::aboutBoxIsModal() {
             return;
         seen = true;
         caption = box->windowTitle();
-        QTest::mouseClick(box->Command1, Qt::LeftButton);
+        GuiDriver(box).click(QStringLiteral("Command1"));
     });
     estimator.action(Command::About)->trigger();
     QVERIFY(seen);
@@ -516,46 +506,49 @@ void TestEstimator::aboutBoxIsModal() {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestEstimator::userGuideOpensFromMenuButtonAndF1() {
-    Estimator estimator(Estimator::Windows::None);
-    show_active(&estimator);
+void TestMainWindow::userGuideOpensFromMenuButtonAndF1() {
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
     QVERIFY(!estimator.help_window());
 
+    // The guide comes up as a window of its own, in front.
     estimator.action(Command::UserGuide)->trigger();
     QVERIFY(estimator.help_window());
-    QTRY_VERIFY(estimator.help_window()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(estimator.help_window()));
     estimator.help_window()->close();
 
-    estimator.toolbar_action(QStringLiteral("Help"))->trigger();
-    QTRY_VERIFY(estimator.help_window()->isVisible());
+    GuiDriver::show_active(&estimator);
+    QTest::mouseClick(GuiDriver::find_in<QToolButton>(&estimator, QStringLiteral("Help")),
+                      Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(estimator.help_window()));
     estimator.help_window()->close();
 
     // F1 from inside a child window.
     estimator.set_window_opener(Command::Holidays,
                                 stand_in(QStringLiteral("Maintain Holidays"), OpenMode::Single));
     auto* window = static_cast<StandIn*>(estimator.run(Command::Holidays));
-    show_active(&estimator);
+    GuiDriver::show_active(&estimator);
     window->box->setFocus();
     QTRY_VERIFY(window->box->hasFocus());
-    QTest::keyClick(window->box, Qt::Key_F1);
+    GuiDriver::press(Qt::Key_F1, window->box);
     QTRY_VERIFY(estimator.help_window()->isVisible());
     QVERIFY(estimator.isVisible());
-    QVERIFY(messages_->shown().isEmpty()); // a missing guide is the help window's business
+    QVERIFY(f_->messages.shown().isEmpty()); // a missing guide is the help window's business
 }
 
-void TestEstimator::closingEndsTheProgram_data() {
+void TestMainWindow::closingEndsTheProgram_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("E&xit") << "menu";
     QTest::newRow("Stop button") << "button";
     QTest::newRow("close box") << "close";
 }
 
-void TestEstimator::closingEndsTheProgram() {
+void TestMainWindow::closingEndsTheProgram() {
     QFETCH(QString, how);
-    Estimator estimator(Estimator::Windows::None);
+    Estimator estimator;
     estimator.set_window_opener(Command::CostItems,
                                 stand_in(QStringLiteral("Maintain Cost Items"), OpenMode::Single));
-    show_active(&estimator);
+    GuiDriver::show_active(&estimator);
     auto* window = static_cast<StandIn*>(estimator.run(Command::CostItems));
     estimator.run(Command::UserGuide);
 
@@ -563,7 +556,8 @@ void TestEstimator::closingEndsTheProgram() {
         if (how == QLatin1String("menu"))
             estimator.action(Command::Exit)->trigger();
         else if (how == QLatin1String("button"))
-            estimator.toolbar_action(QStringLiteral("Stop"))->trigger();
+            QTest::mouseClick(GuiDriver::find_in<QToolButton>(&estimator, QStringLiteral("Stop")),
+                              Qt::LeftButton);
         else
             estimator.close();
     });
@@ -578,5 +572,5 @@ void TestEstimator::closingEndsTheProgram() {
     QCOMPARE(window->closes, 0); // child windows are not closed one by one
 }
 
-QTEST_MAIN(TestEstimator)
-#include "tst_estimator.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,5 +1,5 @@
 // The main window's menu bar, toolbar and status bar.
-#include "app/estimator.h"
+#include "app/main_window.h"
 
 #include "common/clock.h"
 #include "common/dates.h"
@@ -51,6 +51,7 @@ void Estimator::build_menus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    file->setSeparatorsCollapsible(false); // its closing separator line is shown
     add_command(file, Command::NewProject, QStringLiteral("&New Project"));
     add_command(file, Command::OpenProject, QStringLiteral("&Open Project"));
     file->addSeparator();
@@ -83,6 +84,7 @@ void Estimator::build_menus() {
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    tools->setSeparatorsCollapsible(false);
     add_command(tools, Command::BackupRestore, QStringLiteral("&Backup && Restore"));
     tools->addSeparator();
     add_command(tools, Command::OrganisationDetails,

@@ -3,11 +3,9 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
-class QWidget;
 
-// Behaviour shared by the entry boxes of every window.
+// What the entry boxes of every window do with the keys typed into them and with the focus.
 namespace quorva {
 
 // Decides whether a typed key passes, given its character code and the box's current text.
@@ -24,15 +22,17 @@ void install_decimal_key_filter(QLineEdit* edit);
 
 // A box that receives the focus selects its whole text, so that typing replaces it.
 void select_all_on_focus(QLineEdit* edit);
+// A box that receives the focus selects its text from the start for the length of the text
+// without its surrounding blanks.
+void select_trimmed_on_focus(QLineEdit* edit);
+
+// Limits what can be typed or pasted into a box to maxLength UTF-16 units without ever cutting a
+// character in two: a character outside the basic plane that would straddle the limit is left out
+// whole.
+void limit_length(QLineEdit* edit, int maxLength);
 
 // Shows a stored text in full. A box's length limit is for typing: a longer stored value widens the
 // limit for as long as it stands there instead of being cut (and written back cut).
 void set_text_in_full(QLineEdit* edit, const QString& text);
-
-// A window's or tab's heading: plain text, bold, centred.
-QLabel* make_heading(const QString& text, QWidget* parent);
-
-// Draws every push button of a window with a thin sunken edge.
-void apply_sunken_buttons(QWidget* window);
 
 } // namespace quorva
