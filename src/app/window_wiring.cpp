@@ -4,6 +4,8 @@
 #include "admin/frm_company_details.h"
 #include "app/main_window.h"
 #include "common/window_host.h"
+#include "costing/frm_cost_estimation.h"
+#include "costing/matls.h"
 #include "estimation/frm_estimators.h"
 #include "projects/frm_addnew_project.h"
 
@@ -33,6 +35,14 @@ void wire_windows(Estimator& estimator) {
                  if (auto* project = qobject_cast<Frm_AddNew_Project*>(window))
                      project->put_placeholder_name();
              }});
+    estimator.set_window_opener(Command::CostItems,
+                                {.create = [](WindowHost&) { return new matls; },
+                                 .mode = OpenMode::Single,
+                                 .maximised = true});
+    estimator.set_window_opener(Command::CostEstimation,
+                                {.create = [](WindowHost&) { return new frm_cost_estimation; },
+                                 .mode = OpenMode::Single,
+                                 .maximised = true});
     estimator.set_window_opener(Command::OrganisationDetails,
                                 {.create = [](WindowHost&) { return new Frm_CompanyDetails; }});
 }

@@ -1,0 +1,157 @@
+// Speed of the costing's store side over a large database: reading a catalogue of 10,000 items,
+// reading 10,000 project names, and choosing one project among 10,000. The database is a freshly
+// delivered one in a temporary application folder. The windows' own filling comes on top.
+#include "common/app_paths.h"
+#include "costing/cost_item_store.h"
+#include "costing/costing_rules.h"
+#include "costing/costing_store.h"
+#include "db/conclass.h"
+#include "db/delivery.h"
+#include "db/sql.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quorva;
+
+namespace {
+
+constexpr int kRows = 10000;
+
+QString project_name(int i) {
+    return QStringLiteral("Project number %1").arg(i);
+}
+
+// A temporary application folder whose database holds 10,000 cost items and 10,000 projects,
+// each project with an effort, a cost per person day and three cost lines.
+class BenchDatabase {
+public:
+    BenchDatabase() {
+        set_app_folder(dir_.path());
+        if (!deliver_database(database_path()).ok)
+            qFatal("Cannot deliver the database");
+        ConClass con;
+        con.conopen();
+        QSqlDatabase db = con.cn();
+        db.transaction();
+        QSqlQuery item(db);
+        item.prepare(QStringLiteral("insert into tqmxv_cost_items (fqm_xv_cst_itm_desc, "
+                                    "fqm_xv_cst_itm_utrt) values (?, ?)"));
+        for (int i = 0; i < kRows; ++i) {
+            item.addBindValue(QStringLiteral("Cost item number %1").arg(i));
+            item.addBindValue(10.0 + i % 500);
+            item.exec();
+        }
+        item.finish();
+        QSqlQuery project(db);
+        project.prepare(QStringLiteral(
+            "insert into project (fqm_xv_project_id, fqm_xv_project_name, fqm_et_est_tech, "
+            "fqm_xv_est_effort, fqm_xv_pd_cost, fqm_xv_cost1, fqm_xv_qt1, fqm_xv_utrt1, "
+            "fqm_xv_cost2, fqm_xv_qt2, fqm_xv_utrt2, fqm_xv_cost3, fqm_xv_qt3, fqm_xv_utrt3) "
+            "values (?, ?, 'Function Points', ?, 2500, 'Travel', 4, 250, 'Hotel', 2, 90, "
+            "'Licence', 1, 1200)"));
+        for (int i = 0; i < kRows; ++i) {
+            project.addBindValue(QStringLiteral("P%1").arg(i));
+            project.addBindValue(project_name(i));
+            project.addBindValue(10.125 + i);
+            project.exec();
+        }
+        project.finish();
+        db.commit();
+    }
+    ~BenchDatabase() { set_app_folder(QString()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+BenchDatabase& database() {
+    static BenchDatabase instance;
+    return instance;
+}
+
+// Target: filling the catalogue list with 10,000 items under 150 ms (the read is part of it).
+void BM_ReadCatalogue(benchmark::State& state) {
+    database();
+    ConClass con;
+    con.conopen();
+    CostItemStore store(con);
+    for (auto _ : state) {
+        const Result<QList<CostItem>> items = store.items();
+        if (items.value.size() != kRows)
+            state.SkipWithError("wrong number of items");
+        benchmark::DoNotOptimize(items.value.data());
+    }
+}
+BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
+
+// Target: opening the costing window with 10,000 projects and 10,000 items under 300 ms (the
+// reads are part of it): the project names, the item descriptions, the first project's costing
+// and the first item's unit cost.
+void BM_OpenCostingReads(benchmark::State& state) {
+    database();
+    ConClass con;
+    con.conopen();
+    CostingStore costing(con);
+    CostItemStore items(con);
+    for (auto _ : state) {
+        const Result<QStringList> names = costing.project_names();
+        const Result<QStringList> descriptions = items.descriptions();
+        if (names.value.size() != kRows || descriptions.value.size() != kRows)
+            state.SkipWithError("wrong number of names");
+        const Result<std::optional<StoredCosting>> first = costing.find_costing(names.value[0]);
+        if (!first.value)
+            state.SkipWithError("first project not found");
+        const CostingShown shown = load_costing(*first.value);
+        benchmark::DoNotOptimize(shown.figures.project_cost.data());
+        benchmark::DoNotOptimize(items.unit_cost(descriptions.value[0]).value);
+    }
+}
+BENCHMARK(BM_OpenCostingReads)->Unit(benchmark::kMillisecond);
+
+// The project names alone.
+void BM_ReadProjectNames(benchmark::State& state) {
+    database();
+    ConClass con;
+    con.conopen();
+    CostingStore store(con);
+    for (auto _ : state) {
+        const Result<QStringList> names = store.project_names();
+        if (names.value.size() != kRows)
+            state.SkipWithError("wrong number of names");
+        benchmark::DoNotOptimize(names.value.data());
+    }
+}
+BENCHMARK(BM_ReadProjectNames)->Unit(benchmark::kMillisecond);
+
+// Target: selecting a project among 10,000 under 20 ms: the project's row found by its name (the
+// last one stored) and the window's figures and rows worked out from it.
+void BM_SelectProject(benchmark::State& state) {
+    database();
+    ConClass con;
+    con.conopen();
+    CostingStore store(con);
+    const QString name = project_name(kRows - 1);
+    for (auto _ : state) {
+        const Result<std::optional<StoredCosting>> found = store.find_costing(name);
+        if (!found.value)
+            state.SkipWithError("project not found");
+        const CostingShown shown = load_costing(*found.value);
+        benchmark::DoNotOptimize(shown.figures.project_cost.data());
+    }
+}
+BENCHMARK(BM_SelectProject)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
