@@ -8,6 +8,8 @@
 #include "costing/matls.h"
 #include "estimation/frm_estimators.h"
 #include "projects/frm_addnew_project.h"
+#include "scheduling/holidays.h"
+#include "scheduling/schedule.h"
 
 namespace quorva {
 
@@ -41,6 +43,14 @@ void wire_windows(Estimator& estimator) {
                                  .maximised = true});
     estimator.set_window_opener(Command::CostEstimation,
                                 {.create = [](WindowHost&) { return new frm_cost_estimation; },
+                                 .mode = OpenMode::Single,
+                                 .maximised = true});
+    estimator.set_window_opener(Command::Holidays,
+                                {.create = [](WindowHost&) { return new holidays; },
+                                 .mode = OpenMode::Single,
+                                 .maximised = true});
+    estimator.set_window_opener(Command::ScheduleProject,
+                                {.create = [](WindowHost&) { return new Schedule; },
                                  .mode = OpenMode::Single,
                                  .maximised = true});
     estimator.set_window_opener(Command::OrganisationDetails,
