@@ -13,7 +13,7 @@ const QString kTable = QStringLiteral("Tqmxv_CompanyDetails");
 
 Result<std::optional<CompanyDetails>> CompanyStore::first_details() {
     using Read = Result<std::optional<CompanyDetails>>;
-    const Result<QList<QSqlRecord>> rows = select_rows(
+    Result<QList<QSqlRecord>> rows = select_rows(
         con_.cn(), QStringLiteral("select * from Tqmxv_CompanyDetails order by rowid limit 1"));
     if (!rows)
         return Read::failure(rows);
@@ -30,15 +30,15 @@ Result<std::optional<CompanyDetails>> CompanyStore::first_details() {
 SqlResult CompanyStore::replace_first_details(const CompanyDetails& details) {
     const QSqlDatabase db = con_.cn();
     ScopedTransaction transaction(db);
-    if (const SqlResult begun = transaction.begun(); !begun)
+    if (SqlResult begun = transaction.begun(); !begun)
         return begun;
-    if (const SqlResult removed =
+    if (SqlResult removed =
             exec_sql(db, QStringLiteral("delete from Tqmxv_CompanyDetails where rowid = "
                                         "(select min(rowid) from Tqmxv_CompanyDetails)"));
         !removed)
         return removed;
     // Empty texts are stored as empty texts, never as Null.
-    if (const SqlResult added =
+    if (SqlResult added =
             insert_row(db, kTable,
                        {{QStringLiteral("fqm_xv_companyname"), bind_text(details.name)},
                         {QStringLiteral("fqm_xv_address"), bind_text(details.address)}});

@@ -91,7 +91,7 @@ HelpWindow* Estimator::help_window() const {
 }
 
 void Estimator::set_window_opener(Command command, WindowOpener opener) {
-    openers_.insert(command, std::move(opener));
+    openers_.insert(command, opener);
     update_enabled(command);
 }
 

@@ -56,11 +56,10 @@ SqlResult add_copy(const QSqlDatabase& db, const QString& table, const QString& 
 SqlResult copy_components(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
     const QString table = QStringLiteral("tqmxv_component");
     const QString project = QStringLiteral("fqm_xv_projectid");
-    const Result<QList<QSqlRecord>> rows =
-        source_rows(db, table, project, component_columns(), sourceId);
+    Result<QList<QSqlRecord>> rows = source_rows(db, table, project, component_columns(), sourceId);
     if (!rows || rows.value.isEmpty())
         return rows;
-    const Result<qint64> first = next_record_number(db);
+    Result<qint64> first = next_record_number(db);
     if (!first)
         return first;
     if (first.value - 1 > std::numeric_limits<qint32>::max() - rows.value.size())
@@ -69,8 +68,8 @@ SqlResult copy_components(const QSqlDatabase& db, const QString& sourceId, const
                                       .arg(rows.value.size()));
     qint64 recno = first.value;
     for (const QSqlRecord& row : rows.value) {
-        const SqlResult added = add_copy(db, table, project, newId, component_columns(), row,
-                                         {{QStringLiteral("fqm_xv_recno"), recno++}});
+        SqlResult added = add_copy(db, table, project, newId, component_columns(), row,
+                                   {{QStringLiteral("fqm_xv_recno"), recno++}});
         if (!added)
             return added;
     }
@@ -78,7 +77,7 @@ SqlResult copy_components(const QSqlDatabase& db, const QString& sourceId, const
 }
 
 SqlResult copy_figures(const QSqlDatabase& db, const QString& sourceId, const QString& newId) {
-    const Result<QList<QSqlRecord>> rows =
+    Result<QList<QSqlRecord>> rows =
         source_rows(db, QStringLiteral("project"), QStringLiteral("fqm_xv_project_id"),
                     figure_columns(), sourceId, true);
     if (!rows || rows.value.isEmpty())
@@ -100,7 +99,7 @@ SqlResult copy_figures(const QSqlDatabase& db, const QString& sourceId, const QS
 } // namespace
 
 Result<qint64> next_record_number(const QSqlDatabase& db) {
-    const Result<QVariant> largest =
+    Result<QVariant> largest =
         select_value(db, QStringLiteral("SELECT MAX(fqm_xv_recno) FROM tqmxv_component "
                                         "WHERE typeof(fqm_xv_recno) = 'integer'"));
     if (!largest)
@@ -115,30 +114,29 @@ Result<qint64> next_record_number(const QSqlDatabase& db) {
 
 SqlResult copy_estimate_rows(const QSqlDatabase& db, const QString& sourceId,
                              const QString& newId) {
-    if (const SqlResult components = copy_components(db, sourceId, newId); !components)
+    if (SqlResult components = copy_components(db, sourceId, newId); !components)
         return components;
 
     // The ratings decide whether the rest is copied: without them the copy ends with the
     // components.
     const QString project = QStringLiteral("fqm_xv_projectid");
-    const Result<QList<QSqlRecord>> ratings = source_rows(db, QStringLiteral("tqmxv_VAF"), project,
-                                                          characteristic_columns(), sourceId, true);
+    Result<QList<QSqlRecord>> ratings = source_rows(db, QStringLiteral("tqmxv_VAF"), project,
+                                                    characteristic_columns(), sourceId, true);
     if (!ratings || ratings.value.isEmpty())
         return ratings;
-    if (const SqlResult added = add_copy(db, QStringLiteral("tqmxv_VAF"), project, newId,
-                                         characteristic_columns(), ratings.value.first());
+    if (SqlResult added = add_copy(db, QStringLiteral("tqmxv_VAF"), project, newId,
+                                   characteristic_columns(), ratings.value.first());
         !added)
         return added;
 
-    const Result<QList<QSqlRecord>> summaries =
+    Result<QList<QSqlRecord>> summaries =
         source_rows(db, QStringLiteral("report_fp"), QStringLiteral("projectid"),
                     report_figure_columns(), sourceId);
     if (!summaries)
         return summaries;
     for (const QSqlRecord& row : summaries.value) {
-        const SqlResult added =
-            add_copy(db, QStringLiteral("report_fp"), QStringLiteral("projectid"), newId,
-                     report_figure_columns(), row);
+        SqlResult added = add_copy(db, QStringLiteral("report_fp"), QStringLiteral("projectid"),
+                                   newId, report_figure_columns(), row);
         if (!added)
             return added;
     }
@@ -149,9 +147,9 @@ SqlResult copy_estimate_rows(const QSqlDatabase& db, const QString& sourceId,
 SqlResult copy_project_estimate(const QSqlDatabase& db, const QString& sourceId,
                                 const QString& newId) {
     ScopedTransaction transaction(db);
-    if (const SqlResult begun = transaction.begun(); !begun)
+    if (SqlResult begun = transaction.begun(); !begun)
         return begun;
-    if (const SqlResult copied = copy_estimate_rows(db, sourceId, newId); !copied)
+    if (SqlResult copied = copy_estimate_rows(db, sourceId, newId); !copied)
         return copied;
     return transaction.commit();
 }

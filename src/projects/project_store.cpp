@@ -31,7 +31,7 @@ Columns project_key(const ProjectDetails& project) {
 
 // Whether any value the query reads stands for the same key as the typed one.
 Result<bool> ProjectStore::key_taken(const QString& query, const QString& typed) {
-    const Result<QList<QSqlRecord>> rows = select_rows(con_.cn(), query);
+    Result<QList<QSqlRecord>> rows = select_rows(con_.cn(), query);
     if (!rows)
         return Result<bool>::failure(rows);
     return Result<bool>::success(
@@ -41,7 +41,7 @@ Result<bool> ProjectStore::key_taken(const QString& query, const QString& typed)
 }
 
 Result<QStringList> ProjectStore::distinct_project_names() {
-    const Result<QList<QSqlRecord>> rows =
+    Result<QList<QSqlRecord>> rows =
         select_rows(con_.cn(), QStringLiteral("select distinct(fqm_xv_project_name) from project"));
     if (!rows)
         return Result<QStringList>::failure(rows);
@@ -58,7 +58,7 @@ Result<QStringList> ProjectStore::distinct_project_names() {
 
 Result<std::optional<SourceProject>> ProjectStore::find_by_name(const QString& name) {
     using Found = Result<std::optional<SourceProject>>;
-    const Result<QList<QSqlRecord>> rows = select_rows(
+    Result<QList<QSqlRecord>> rows = select_rows(
         con_.cn(),
         QStringLiteral("SELECT fqm_xv_project_id, fqm_xv_project_type, fqm_xv_project_start_date, "
                        "fqm_xv_project_end_date FROM project WHERE fqm_xv_project_name = ? "
@@ -102,13 +102,13 @@ Result<std::optional<ProjectRefusal>> ProjectStore::check_is_new(const ProjectDe
 SqlResult ProjectStore::add_copied_project(const ProjectDetails& project, const QString& sourceId) {
     const QSqlDatabase db = con_.cn();
     ScopedTransaction transaction(db);
-    if (const SqlResult begun = transaction.begun(); !begun)
+    if (SqlResult begun = transaction.begun(); !begun)
         return begun;
-    if (const SqlResult added = insert_row(db, QStringLiteral("project"),
-                                           project_key(project) + project_values(project));
+    if (SqlResult added = insert_row(db, QStringLiteral("project"),
+                                     project_key(project) + project_values(project));
         !added)
         return added;
-    if (const SqlResult copied = copy_estimate_rows(db, sourceId, project.id); !copied)
+    if (SqlResult copied = copy_estimate_rows(db, sourceId, project.id); !copied)
         return copied;
     return transaction.commit();
 }
