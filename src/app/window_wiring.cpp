@@ -8,12 +8,19 @@
 #include "costing/matls.h"
 #include "estimation/frm_estimators.h"
 #include "projects/frm_addnew_project.h"
+#include "reports/cost_report_print.h"
+#include "reports/frm_report.h"
+#include "reports/report_previews.h"
 #include "scheduling/holidays.h"
 #include "scheduling/schedule.h"
+
+#include <QComboBox>
 
 namespace quorva {
 
 void wire_windows(Estimator& estimator) {
+    // One preview per report for the whole program, owned by the main window.
+    auto* previews = new ReportPreviews(&estimator);
     estimator.set_window_opener(Command::OpenProject,
                                 {.create = [](WindowHost&) { return new Frm_Estimators; },
                                  .mode = OpenMode::Single,
@@ -41,10 +48,28 @@ void wire_windows(Estimator& estimator) {
                                 {.create = [](WindowHost&) { return new matls; },
                                  .mode = OpenMode::Single,
                                  .maximised = true});
-    estimator.set_window_opener(Command::CostEstimation,
-                                {.create = [](WindowHost&) { return new frm_cost_estimation; },
-                                 .mode = OpenMode::Single,
-                                 .maximised = true});
+    estimator.set_window_opener(
+        Command::CostEstimation,
+        {.create =
+             [previews](WindowHost&) {
+                 auto* window = new frm_cost_estimation;
+                 window->set_cost_report_printer(
+                     [window, previews](ConClass& connection, const QString& project) {
+                         const CostReportOutcome outcome =
+                             show_cost_report(*previews, connection, project);
+                         outcome.show_message();
+                         if (outcome.focus_project_list)
+                             window->cmb_proj_name->setFocus();
+                     });
+                 return window;
+             },
+         .mode = OpenMode::Single,
+         .maximised = true});
+    estimator.set_window_opener(
+        Command::GenerateReport,
+        {.create = [previews](WindowHost&) { return new Frm_Report(*previews); },
+         .mode = OpenMode::EachTime,
+         .maximised = true});
     estimator.set_window_opener(Command::Holidays,
                                 {.create = [](WindowHost&) { return new holidays; },
                                  .mode = OpenMode::Single,
