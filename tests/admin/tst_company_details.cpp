@@ -53,6 +53,8 @@ private slots:
     void savingTwiceKeepsOneRowWithTheSecondValues();
     void threeLineAddressIsStoredWithCrLfAndShownInLines();
     void nameStopsAtFiftyCharacters();
+    void longerStoredNameSurvivesAnAddressSave();
+    void pastedAddressWithoutBlanksIsKept();
     void saveReplacesTheFirstOfTwoRows();
     void blankName_data();
     void blankName();
@@ -180,6 +182,35 @@ void TestCompanyDetails::nameStopsAtFiftyCharacters() {
     QCOMPARE(d.box(QStringLiteral("txt_companyname"))->text(), fifty);
     d.click(QStringLiteral("cmd_csave"));
     QCOMPARE(stored_rows(f_->folder).value(0).name.toString(), fifty);
+}
+
+// A name longer than the box's typing limit, written by another program, is shown and saved back
+// whole when only the address changes.
+void TestCompanyDetails::longerStoredNameSurvivesAnAddressSave() {
+    const QString longName = QStringLiteral("A Very Long Organisation Name Written By Another Tool "
+                                            "Of The Family, Eighty-Odd Characters");
+    QVERIFY(longName.size() > Frm_CompanyDetails::kNameLength);
+    insert_row(f_->folder, longName, QStringLiteral("Old Street"));
+    auto window = open_window();
+    QCOMPARE(f_->driver.box(QStringLiteral("txt_companyname"))->text(), longName);
+    type_address({QStringLiteral("New Street 4")});
+    f_->driver.click(QStringLiteral("cmd_csave"));
+    QCOMPARE(stored_rows(f_->folder), (QList<Row>{{longName, QStringLiteral("New Street 4")}}));
+}
+
+// A megabyte of text without a blank pasted into the address is taken and stored whole (lines
+// are not wrapped, so the box stays responsive; the time is measured by the benchmarks).
+void TestCompanyDetails::pastedAddressWithoutBlanksIsKept() {
+    auto window = open_window();
+    GuiDriver& d = f_->driver;
+    d.type(QStringLiteral("txt_companyname"), QStringLiteral("Acme"));
+    auto* address = d.find<QPlainTextEdit>(QStringLiteral("RTB_Address"));
+    QCOMPARE(address->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QString pasted(1 << 20, u'x');
+    address->setFocus();
+    address->insertPlainText(pasted);
+    d.click(QStringLiteral("cmd_csave"));
+    QCOMPARE(stored_rows(f_->folder).value(0).address.toString(), pasted);
 }
 
 void TestCompanyDetails::saveReplacesTheFirstOfTwoRows() {

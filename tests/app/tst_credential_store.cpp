@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +45,29 @@ mode_t file_mode(const QString& path) {
     return info.st_mode & 07777;
 }
 
+// Files written while it lives may hold at most a few bytes, as on a full disk: the write that
+// passes the limit fails (EFBIG) instead of ending the process.
+class TinyFileLimit {
+public:
+    explicit TinyFileLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TinyFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    TinyFileLimit(const TinyFileLimit&) = delete;
+    TinyFileLimit& operator=(const TinyFileLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
 } // namespace
 
 class TestCredentialStore : public QObject {
@@ -61,6 +86,9 @@ private slots:
     void readStates_data();
     void readStates();
     void unreadableFileIsDamaged();
+    void fullDiskLeavesNoFile();
+    void widePermissions_data();
+    void widePermissions();
 };
 
 void TestCredentialStore::verifyLogin_data() {
@@ -338,6 +366,61 @@ void TestCredentialStore::unreadableFileIsDamaged() {
     if (::geteuid() != 0) // the superuser reads the file regardless
         QCOMPARE(store.read().state, CredentialState::Damaged);
     QFile::setPermissions(store.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A credential that cannot be written whole (the disk full) leaves no file behind: the next start
+// offers the first-user set-up again instead of a cut file that locks everyone out.
+void TestCredentialStore::fullDiskLeavesNoFile() {
+    TestAppFolder folder;
+    CredentialStore store;
+    QString error;
+    bool written = true;
+    {
+        const TinyFileLimit limit(16);
+        written = store.write(QStringLiteral("ADMIN"), QStringLiteral("Secret1"), &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(!error.isEmpty(), "the reason is given");
+    QVERIFY(!QFile::exists(store.file()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Velmo.mdb")});
+    QCOMPARE(store.read().state, CredentialState::Missing);
+}
+
+// A credential other users may read or change is made private when it is the program's own, and
+// refused with the file and the fix named when it cannot be.
+void TestCredentialStore::widePermissions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::newRow("readable by all") << 0644 << false;
+    QTest::newRow("writable by all") << 0666 << false;
+    QTest::newRow("group may read") << 0640 << false;
+    QTest::newRow("another user's file") << 0644 << true;
+}
+
+void TestCredentialStore::widePermissions() {
+    QFETCH(int, mode);
+    QFETCH(bool, foreignOwner);
+    TestAppFolder folder;
+    CredentialStore store;
+    QVERIFY(store.write(QStringLiteral("ADMIN"), QStringLiteral("Secret1")));
+    const QByteArray path = QFile::encodeName(store.file());
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    if (foreignOwner) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give the file to another user");
+        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    }
+    const CredentialRead read = store.read();
+    if (!foreignOwner) {
+        QCOMPARE(read.state, CredentialState::Valid);
+        QCOMPARE(file_mode(store.file()), mode_t(0600));
+        return;
+    }
+    QCOMPARE(read.state, CredentialState::Damaged);
+    QVERIFY2(read.problem.contains(QStringLiteral("chmod 600")), qPrintable(read.problem));
+    QVERIFY2(read.problem.contains(store.file()), qPrintable(read.problem));
+    QCOMPARE(file_mode(store.file()), mode_t(mode)); // left as it was
 }
 
 QTEST_GUILESS_MAIN(TestCredentialStore)

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace quorva;
@@ -19,6 +20,7 @@ private slots:
     void quotedTextsAndOkCloses();
     void organisationAndVersion_data();
     void organisationAndVersion();
+    void hugeAddressKeepsTheBoxOnTheScreen();
 
 private:
     std::unique_ptr<GuiFixture> f_;
@@ -84,6 +86,33 @@ void TestFrmAbout::organisationAndVersion() {
     QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("Label4"))->text(), organisation);
     QCOMPARE(f_->driver.find<QLabel>(QStringLiteral("lbl_about"))->text(), version);
     QVERIFY(f_->messages.shown().isEmpty());
+}
+
+// Whatever another program stored as the address (here a megabyte without a blank, and a
+// thousand lines), the box fits on the screen with its OK button reachable.
+void TestFrmAbout::hugeAddressKeepsTheBoxOnTheScreen() {
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    for (const QString& address : {QString(1 << 20, u'x'), lines.join(QStringLiteral("\r\n"))}) {
+        f_->folder.exec(QStringLiteral("delete from Tqmxv_CompanyDetails"));
+        f_->folder.exec(QStringLiteral("insert into Tqmxv_CompanyDetails (fqm_xv_companyname, "
+                                       "fqm_xv_address) values ('Acme', ?)"),
+                        {address});
+        Frm_About about;
+        GuiDriver::show_active(&about);
+        const QRect screen = about.screen()->availableGeometry();
+        QVERIFY2(screen.contains(about.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(about.frameGeometry().x())
+                                .arg(about.frameGeometry().y())
+                                .arg(about.frameGeometry().width())
+                                .arg(about.frameGeometry().height())));
+        f_->driver.set_root(&about);
+        QVERIFY(f_->driver.find<QLabel>(QStringLiteral("Label4"))->text().startsWith("Acme,  "));
+        f_->driver.click(QStringLiteral("Command1"));
+        QVERIFY(!about.isVisible());
+    }
 }
 
 QTEST_MAIN(TestFrmAbout)

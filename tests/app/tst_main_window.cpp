@@ -98,6 +98,8 @@ private slots:
     void cleanup();
 
     void quotedTexts();
+    void closingSeparatorsAreShown_data();
+    void closingSeparatorsAreShown();
     void frameIsMaximisedWithItsBars();
     void toolbarButtonsShowPicturesOnly();
     void commandsWithoutWindowAreDisabledUntilGivenOne();
@@ -174,6 +176,28 @@ void TestMainWindow::quotedTexts() {
              (QStringList{"Define New Project ", "Reports", "Data Base BackUp", "Help", "Exit"}));
 
     QCOMPARE(d.find<QLabel>(QStringLiteral("pnlStatus"))->text(), QStringLiteral("Status"));
+}
+
+// The File and Tools menus end with a separator line that is drawn, not collapsed away.
+void TestMainWindow::closingSeparatorsAreShown_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("File") << "mnuFile";
+    QTest::newRow("Tools") << "mnuTools";
+}
+
+void TestMainWindow::closingSeparatorsAreShown() {
+    QFETCH(QString, menu);
+    Estimator estimator;
+    GuiDriver::show_active(&estimator);
+    auto* shown = GuiDriver::find_in<QMenu>(&estimator, menu);
+    shown->popup(estimator.geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QAction* last = shown->actions().last();
+    QVERIFY(last->isSeparator());
+    QVERIFY2(shown->actionGeometry(last).height() > 0, "the closing separator takes no room");
+    QAction* previous = shown->actions().at(shown->actions().size() - 2);
+    QVERIFY(shown->actionGeometry(last).top() >= shown->actionGeometry(previous).bottom());
+    shown->close();
 }
 
 void TestMainWindow::frameIsMaximisedWithItsBars() {

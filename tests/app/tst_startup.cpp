@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "support/gui_driver.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -42,6 +43,7 @@ private slots:
     void organisationName_data();
     void organisationName();
     void splashWindow();
+    void splashStaysItsFullTime();
     void clicksAndKeysDoNothing();
     void missingDatabaseIsReportedAndStartContinues();
     void handsOverToTheLogin();
@@ -115,6 +117,19 @@ void TestStartup::splashWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QRect screen = splash.screen()->availableGeometry();
     QVERIFY((splash.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+}
+
+// The splash is up for the whole 2000 ms before the login comes: a coarse timer may fire up to 5%
+// early, the splash's may not. (A lower bound only: a busy machine can only make it later.)
+void TestStartup::splashStaysItsFullTime() {
+    frmSplash splash;
+    QElapsedTimer shown;
+    shown.start();
+    splash.show();
+    QSignalSpy finished(&splash, &frmSplash::finished);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(shown.elapsed() >= frmSplash::kShowMilliseconds,
+             qPrintable(QStringLiteral("closed after %1 ms").arg(shown.elapsed())));
 }
 
 void TestStartup::clicksAndKeysDoNothing() {
