@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the main window on a virtual X display into docs/screenshots/main_window.png.
+# Renders the pictures of the README and the user guide into docs/screenshots/: the main window
+# on a virtual X display, the report pages and the report window offscreen.
 # Usage: scripts/screenshots.sh   (BUILD_DIR and JOBS may be set; defaults build-screenshots, nproc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,10 +9,14 @@ scripts/packages.sh test
 build="${BUILD_DIR:-build-screenshots}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_TESTS=ON -DQUORVA_BENCH=OFF \
     >/dev/null
-cmake --build "$build" --target quorva_screenshot --parallel "${JOBS:-$(nproc)}"
+cmake --build "$build" --target quorva_screenshot quorva_report_pictures \
+    --parallel "${JOBS:-$(nproc)}"
 
 mkdir -p docs/screenshots
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
     env QT_QPA_PLATFORM=xcb LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 \
     "$build/bin/quorva_screenshot" docs/screenshots/main_window.png
 echo "Wrote docs/screenshots/main_window.png"
+
+env LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 "$build/bin/quorva_report_pictures" docs/screenshots
+echo "Wrote the report pictures into docs/screenshots"
