@@ -69,7 +69,7 @@ LoginForm::LoginForm(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       lblNotice(named_label(QString(), this, QStringLiteral("lblNotice"))),
       Label2(named_label(QStringLiteral("User ID"), this, QStringLiteral("Label2"))),
-      txtuserid(new QLineEdit(QStringLiteral(" "), this)),
+      txtuserid(make_box(QStringLiteral("txtuserid"), 0, this)),
       Label3(named_label(QStringLiteral("Password"), this, QStringLiteral("Label3"))),
       txtpass(make_password_box(this, QStringLiteral("txtpass"))),
       lblconfirm(
@@ -79,7 +79,7 @@ LoginForm::LoginForm(QWidget* parent)
       cmdcancel(make_button(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("LoginForm"));
     setWindowTitle(QStringLiteral("Login"));
-    txtuserid->setObjectName(QStringLiteral("txtuserid"));
+    txtuserid->setText(QStringLiteral(" ")); // its initial text: a single blank
 
     install_name_key_filter(txtuserid);
     select_all_on_focus(txtuserid);

@@ -1,5 +1,6 @@
 #include "reports/report_preview.h"
 
+#include "common/controls.h"
 #include "common/file_chooser.h"
 #include "common/messages.h"
 #include "reports/report_painter.h"
@@ -28,12 +29,11 @@ constexpr int kViewMargin = 12; // pixels of grey around the paper
 
 const QList<int> kZoomSteps = {25, 50, 75, 100, 125, 150, 200, 300};
 
-QPushButton* make_button(QWidget* parent, const char* name, const QString& text,
-                         const QString& accessible) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+// A button of the preview's bar, named for screen readers by what it does.
+QPushButton* bar_button(QWidget* parent, const char* name, const QString& text,
+                        const QString& accessible) {
+    QPushButton* button = make_button(QLatin1String(name), text, parent);
     button->setAccessibleName(accessible);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -89,16 +89,15 @@ ReportPreview::ReportPreview(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 1000);
 
-    cmdFirst =
-        make_button(this, "cmdFirst", QStringLiteral("&First"), QStringLiteral("First page"));
-    cmdPrevious = make_button(this, "cmdPrevious", QStringLiteral("&Previous"),
-                              QStringLiteral("Previous page"));
+    cmdFirst = bar_button(this, "cmdFirst", QStringLiteral("&First"), QStringLiteral("First page"));
+    cmdPrevious = bar_button(this, "cmdPrevious", QStringLiteral("&Previous"),
+                             QStringLiteral("Previous page"));
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setMinimumWidth(110);
     lblPage->setAlignment(Qt::AlignCenter);
-    cmdNext = make_button(this, "cmdNext", QStringLiteral("&Next"), QStringLiteral("Next page"));
-    cmdLast = make_button(this, "cmdLast", QStringLiteral("&Last"), QStringLiteral("Last page"));
+    cmdNext = bar_button(this, "cmdNext", QStringLiteral("&Next"), QStringLiteral("Next page"));
+    cmdLast = bar_button(this, "cmdLast", QStringLiteral("&Last"), QStringLiteral("Last page"));
     lblZoom = new QLabel(QStringLiteral("&Zoom:"), this);
     lblZoom->setObjectName(QStringLiteral("lblZoom"));
     lblZoom->setAccessibleName(QStringLiteral("Zoom"));
@@ -110,10 +109,10 @@ ReportPreview::ReportPreview(QWidget* parent)
     for (int step : kZoomSteps)
         cboZoom->addItem(QStringLiteral("%1%").arg(step));
     lblZoom->setBuddy(cboZoom);
-    cmdPrint = make_button(this, "cmdPrint", QStringLiteral("P&rint..."), QStringLiteral("Print"));
-    cmdExportPdf = make_button(this, "cmdExportPdf", QStringLiteral("&Export PDF..."),
-                               QStringLiteral("Export PDF"));
-    cmdClose = make_button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral("Close"));
+    cmdPrint = bar_button(this, "cmdPrint", QStringLiteral("P&rint..."), QStringLiteral("Print"));
+    cmdExportPdf = bar_button(this, "cmdExportPdf", QStringLiteral("&Export PDF..."),
+                              QStringLiteral("Export PDF"));
+    cmdClose = bar_button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral("Close"));
 
     view_ = new PageView(this);
     scrPage = new QScrollArea(this);
@@ -172,6 +171,7 @@ QString ReportPreview::report_name() const {
 
 void ReportPreview::show_report(PreparedReport report) {
     report_ = std::move(report);
+    paper_.setOrientation(report_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     model_ = paginate(report_, page_geometry(paper_));
     page_ = 0;
     setWindowTitle(report_.caption);
