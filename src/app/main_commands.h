@@ -47,6 +47,8 @@ struct WindowOpener {
     OpenMode mode = OpenMode::Single;
     // Shown maximised inside the main window, or at its own size.
     bool maximised = false;
+    // A fixed border: the frame keeps the window's size and has no minimise or maximise button.
+    bool fixed_frame = false;
     // Runs on every use of the command, after the window has been shown or brought forward.
     std::function<void(QWidget*)> on_show = nullptr;
 };

@@ -204,16 +204,22 @@ QWidget* Estimator::open_window(Command command) {
             return nullptr;
         if (opener.mode == OpenMode::Single)
             singleWindows_.insert(command, window);
-        show_child(window, opener.maximised);
+        show_child(window, opener.maximised, opener.fixed_frame);
     }
     if (opener.on_show)
         opener.on_show(window);
     return window;
 }
 
-QMdiSubWindow* Estimator::show_child(QWidget* window, bool maximised) {
+QMdiSubWindow* Estimator::show_child(QWidget* window, bool maximised, bool fixedFrame) {
     window->setAttribute(Qt::WA_DeleteOnClose, false); // the frame owns and deletes it
-    QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+    QMdiSubWindow* frame =
+        fixedFrame
+            ? mdiArea_->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+            : mdiArea_->addSubWindow(window);
+    if (fixedFrame)
+        frame->setFixedSize(frame->sizeHint());
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(windowIcon());
     new ChildWindowCloser(frame, window);

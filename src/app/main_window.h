@@ -44,7 +44,7 @@ public:
 
     // Shows a window inside the client area in a child window frame, which takes ownership and is
     // destroyed when closed. Closing the window itself (QWidget::close) closes its frame too.
-    QMdiSubWindow* show_child(QWidget* window, bool maximised);
+    QMdiSubWindow* show_child(QWidget* window, bool maximised, bool fixedFrame = false);
 
     // WindowHost
     void show_child_window(QWidget* window, bool maximised) override;

@@ -1,6 +1,7 @@
 // Which window each command of the main window opens, and how.
 #include "app/window_wiring.h"
 
+#include "admin/frm_backup.h"
 #include "admin/frm_company_details.h"
 #include "app/main_window.h"
 #include "common/window_host.h"
@@ -78,6 +79,10 @@ void wire_windows(Estimator& estimator) {
                                 {.create = [](WindowHost&) { return new Schedule; },
                                  .mode = OpenMode::Single,
                                  .maximised = true});
+    estimator.set_window_opener(Command::BackupRestore,
+                                {.create = [](WindowHost&) { return new frm_backup; },
+                                 .mode = OpenMode::Single,
+                                 .fixed_frame = true});
     estimator.set_window_opener(Command::OrganisationDetails,
                                 {.create = [](WindowHost&) { return new Frm_CompanyDetails; }});
 }
