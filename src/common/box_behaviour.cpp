@@ -29,10 +29,8 @@ protected:
         int code = -1;
         if (key->key() == Qt::Key_Backspace)
             code = kBackspace;
-        else if (key->text().size() == 1 && key->text().at(0).isPrint())
-            code = key->text().at(0).unicode();
-        else if (key->text().size() > 1)
-            code = key->text().at(0).unicode(); // a composed character: judged by its first
+        else if (key->text().size() > 1 || (key->text().size() == 1 && key->text().at(0).isPrint()))
+            code = key->text().at(0).unicode(); // a composed character is judged by its first
         if (code < 0)
             return false;
         return !filter_(code, edit_->text());

@@ -361,7 +361,7 @@ DatabaseCheck check_recovered_copy(const QString& path, CheckDepth depth) {
     if (!copied)
         return problem(DatabaseProblem::Unreadable, copied.error);
     const SqlResult recovered = recover_to_rollback_journal(copy);
-    const DatabaseCheck check = check_file(copy, QFileInfo(copy).size(), depth, true);
+    DatabaseCheck check = check_file(copy, QFileInfo(copy).size(), depth, true);
     if (!check || recovered)
         return check;
     return problem(DatabaseProblem::Damaged, recovered.error);
@@ -389,13 +389,13 @@ DatabaseCheck check_database(const QString& path, CheckDepth depth) {
 }
 
 SqlResult copy_database_files(const QString& source, const QString& target) {
-    const SqlResult main = copy_one_file(source, target);
+    SqlResult main = copy_one_file(source, target);
     if (!main)
         return main;
     for (const QString& suffix : {kJournalSuffix, kWalSuffix}) {
         if (!file_exists(source + suffix))
             continue;
-        const SqlResult companion = copy_one_file(source + suffix, target + suffix);
+        SqlResult companion = copy_one_file(source + suffix, target + suffix);
         if (!companion)
             return companion;
     }

@@ -56,7 +56,7 @@ QString format_field(const QVariant& value, FieldFormat format) {
     }
     if (is_number_type(value))
         return fixed_two(value.toDouble());
-    const QString text = value.toString();
+    QString text = value.toString();
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     if (ok && std::isfinite(number))

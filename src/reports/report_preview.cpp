@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -228,7 +229,7 @@ void ReportPreview::apply_zoom() {
 }
 
 void ReportPreview::step_zoom(int direction) {
-    const int percent = int(zoom_ * 100 + 0.5);
+    const int percent = int(std::lround(zoom_ * 100));
     int target = direction > 0 ? kZoomSteps.last() : kZoomSteps.first();
     if (direction > 0) {
         for (int step : kZoomSteps)

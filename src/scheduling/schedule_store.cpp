@@ -134,14 +134,14 @@ SqlResult ScheduleStore::save_phase_efforts(const QString& projectId, const Phas
         return SqlResult::success();
     const QSqlDatabase db = con_.cn();
     ScopedTransaction transaction(db);
-    if (const SqlResult begun = transaction.begun(); !begun)
+    if (SqlResult begun = transaction.begun(); !begun)
         return begun;
-    const Result<QVariant> found = schedule_rowid(db, projectId);
+    Result<QVariant> found = schedule_rowid(db, projectId);
     if (!found)
         return found;
     if (!found.value.isValid()) {
         // A new row counts no analysts and no programmers yet, whatever the column defaults.
-        const SqlResult added =
+        SqlResult added =
             insert_row(db, kSchedule,
                        Columns{{kProjectIdColumn, bind_text(projectId)}} + effort_columns(efforts) +
                            Columns{{QStringLiteral("fqm_xv_anals"), 0.0},
@@ -149,7 +149,7 @@ SqlResult ScheduleStore::save_phase_efforts(const QString& projectId, const Phas
         if (!added)
             return added;
     } else {
-        const SqlResult updated = update_schedule_row(db, found.value, effort_columns(efforts));
+        SqlResult updated = update_schedule_row(db, found.value, effort_columns(efforts));
         if (!updated)
             return updated;
     }

@@ -381,9 +381,9 @@ QString scan_sheet(QByteArrayView xml, SheetMap& map) {
                 in_v = in_is = false;
             }
         } else if (cell && (t.kind == XmlTokenKind::Text || t.kind == XmlTokenKind::CData)) {
-            if (in_v && depth == 5 && !is_blank_text(t.text))
-                cell->has_value = true;
-            else if (in_is && depth >= 6 && !t.text.isEmpty())
+            // A value in <v>, or inline text in <is>.
+            if ((in_v && depth == 5 && !is_blank_text(t.text)) ||
+                (in_is && depth >= 6 && !t.text.isEmpty()))
                 cell->has_value = true;
         }
     }
