@@ -2,11 +2,13 @@
 
 #include "common/controls.h"
 #include "common/dates.h"
+#include "scheduling/export_controls.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -30,13 +32,24 @@ DetailedScheduleTab::DetailedScheduleTab(QWidget* parent) : QWidget(parent) {
     project->addWidget(txt_prjname, 1);
     project->addStretch(1);
     export_row = new QHBoxLayout;
+    export_controls = new ScheduleExportControls(this);
+    export_row->addWidget(export_controls);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(project);
     layout->addWidget(lvw_det_sch, 1);
     layout->addLayout(export_row);
+    setTabOrder(lvw_det_sch, export_controls->cmd_exp_sch);
+
+    connect(export_controls, &ScheduleExportControls::export_requested, this,
+            &DetailedScheduleTab::export_shown_plan);
+}
+
+void DetailedScheduleTab::export_shown_plan() {
+    export_controls->export_plan(shown_, txt_prjname->text());
 }
 
 void DetailedScheduleTab::fill_detailed_list(const QList<DetailedRow>& rows) {
+    shown_ = rows;
     const QString format = short_date_format();
     const auto date_text = [&format](const QDate& date) {
         return date.isValid() ? date.toString(format) : QString();

@@ -20,3 +20,15 @@ if [ \"$CI\" = true ]; then exit 1; fi; exit 77"
 set_tests_properties(check_export_workbooks PROPERTIES
     FIXTURES_REQUIRED quorva_exported_workbooks
     SKIP_RETURN_CODE 77)
+
+# The export driven through the scheduling window; its workbooks go to the same reader.
+quorva_add_test(tst_export_window SOURCES tst_export_window.cpp tst_xlsx_support.cpp
+    tst_xlsx_support.h LIBS quorva_scheduling_ui quorva_guitest)
+set_property(TEST tst_export_window APPEND PROPERTY ENVIRONMENT
+    "QUORVA_EXPORT_CHECK_DIR=${QUORVA_EXPORTED_WORKBOOKS}")
+set_property(TEST tst_export_window APPEND PROPERTY FIXTURES_SETUP quorva_exported_workbooks)
+
+# Renders the picture of an exported sheet for the user guide (not a test).
+add_executable(quorva_export_picture export_picture_main.cpp tst_xlsx_support.cpp
+    tst_xlsx_support.h)
+target_link_libraries(quorva_export_picture PRIVATE quorva_scheduling_ui quorva_testsupport)
