@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the pictures of the README and the user guide into docs/screenshots/: the main window
-# on a virtual X display, the report pages and the report window offscreen.
+# on a virtual X display; the report pages, the report window and an exported sheet offscreen.
 # Usage: scripts/screenshots.sh   (BUILD_DIR and JOBS may be set; defaults build-screenshots, nproc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ scripts/packages.sh test
 build="${BUILD_DIR:-build-screenshots}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_TESTS=ON -DQUORVA_BENCH=OFF \
     >/dev/null
-cmake --build "$build" --target quorva_screenshot quorva_report_pictures \
+cmake --build "$build" --target quorva_screenshot quorva_report_pictures quorva_export_picture \
     --parallel "${JOBS:-$(nproc)}"
 
 mkdir -p docs/screenshots
@@ -20,3 +20,6 @@ echo "Wrote docs/screenshots/main_window.png"
 
 env LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 "$build/bin/quorva_report_pictures" docs/screenshots
 echo "Wrote the report pictures into docs/screenshots"
+env LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "$build/bin/quorva_export_picture" docs/screenshots/export_sheet.png
+echo "Wrote docs/screenshots/export_sheet.png"
