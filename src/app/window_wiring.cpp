@@ -75,10 +75,11 @@ void wire_windows(Estimator& estimator) {
                                 {.create = [](WindowHost&) { return new holidays; },
                                  .mode = OpenMode::Single,
                                  .maximised = true});
-    estimator.set_window_opener(Command::ScheduleProject,
-                                {.create = [](WindowHost&) { return new Schedule; },
-                                 .mode = OpenMode::Single,
-                                 .maximised = true});
+    estimator.set_window_opener(
+        Command::ScheduleProject,
+        {.create = [previews](WindowHost&) { return new Schedule(*previews); },
+         .mode = OpenMode::Single,
+         .maximised = true});
     estimator.set_window_opener(Command::BackupRestore,
                                 {.create = [](WindowHost&) { return new frm_backup; },
                                  .mode = OpenMode::Single,

@@ -30,6 +30,10 @@ QString kind_name(ItemKind kind) {
         return QStringLiteral("field");
     case ItemKind::Rule:
         return QStringLiteral("rule");
+    case ItemKind::Polygon:
+        return QStringLiteral("polygon");
+    case ItemKind::Polyline:
+        return QStringLiteral("polyline");
     }
     return {};
 }
@@ -65,6 +69,15 @@ QString item_line(const PlacedItem& placed) {
         QStringLiteral("    %1 %2 %3").arg(kind_name(item.kind), item.name, rect_text(placed.rect));
     if (item.kind == ItemKind::Rule)
         return line + u' ' + colour_text(item.colour);
+    if (item.kind == ItemKind::Polygon || item.kind == ItemKind::Polyline) {
+        // The points where they print: moved with the rectangle.
+        const QPointF offset = placed.rect.topLeft() - item.rect.topLeft();
+        line += u' ' + colour_text(item.colour);
+        for (const QPointF& point : item.points)
+            line += QStringLiteral(" (%1 %2)")
+                        .arg(number(point.x() + offset.x()), number(point.y() + offset.y()));
+        return line;
+    }
     line += u' ' + align_name(item.align) + u' ' + font_text(item.font) + u' ' +
             colour_text(item.colour);
     if (item.kind == ItemKind::Field) {

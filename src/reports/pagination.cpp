@@ -145,6 +145,11 @@ QString fill_placeholders(const QString& caption, int page, int pages, const QSt
 }
 
 PageModel paginate(const PreparedReport& report, const PageGeometry& geometry) {
+    if (report.source) {
+        PageModel model = report.source->pages(geometry);
+        model.caption = report.caption;
+        return model;
+    }
     PageModel model;
     model.layout = report.layout;
     model.caption = report.caption;

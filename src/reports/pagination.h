@@ -27,11 +27,24 @@ struct PageGeometry {
     double content_bottom() const { return paper.height() - margins.bottom(); }
 };
 
+struct PageModel;
+
+// A report that lays out its own pages (a chart, say) instead of bands of rows.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    // The pages on paper of that geometry.
+    virtual PageModel pages(const PageGeometry& geometry) const = 0;
+};
+
 // A layout with the data to print and the caption of its window, ready to paginate.
 struct PreparedReport {
     std::shared_ptr<const Layout> layout;
     ReportData data;
     QString caption;
+    // When set, it lays out the pages; the layout then only names the report.
+    std::shared_ptr<const PageSource> source;
+    bool landscape = false; // shown and exported across the paper's long side
 };
 
 // One section printed once: which section, the row it shows (-1 for none) and where its top is.
@@ -69,6 +82,7 @@ struct PageModel {
 // moving to a new page when it would reach into the page footer, which sits at the bottom of
 // every page. A band taller than an empty page is placed anyway. The second pass fills the texts:
 // fields from their rows, and "%p", "%P" and "%d" (today by the program's clock) in labels.
+// A report with its own page source is laid out by it.
 PageModel paginate(const PreparedReport& report, const PageGeometry& geometry);
 
 // A label's caption with "%p", "%P" and "%d" replaced.

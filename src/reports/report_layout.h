@@ -3,11 +3,12 @@
 #include "reports/field_format.h"
 
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
 // Banded report layouts as data: sections of fixed height, top to bottom, each holding labels,
-// fields and rules placed in points (1/72 inch) from the section's top-left corner.
+// fields, rules and shapes placed in points (1/72 inch) from the section's top-left corner.
 namespace quorva {
 
 enum class SectionKind {
@@ -20,7 +21,8 @@ enum class SectionKind {
     ReportFooter  // after the last row
 };
 
-enum class ItemKind { Label, Field, Rule };
+// A polygon is filled in its colour; a polyline is a line 0.75 points wide through its points.
+enum class ItemKind { Label, Field, Rule, Polygon, Polyline };
 enum class Align { Left, Centre, Right };
 
 struct FontSpec {
@@ -42,7 +44,7 @@ struct ReportItem {
     // A label's caption ("%p", "%P" and "%d" stand for the page, the number of pages and the
     // date) or a field's column; nothing for a rule.
     QString text;
-    QRectF rect; // a rule fills its rectangle
+    QRectF rect; // a rule fills its rectangle; a shape's rectangle bounds its points
     FieldFormat format = FieldFormat::Plain;
     Align align = Align::Left;
     FontSpec font;
@@ -50,6 +52,8 @@ struct ReportItem {
     // False for a caption set at run time, which prints as it stands: a "%p" in an organisation's
     // name is not a page number.
     bool placeholders = true;
+    // A polygon's corners or a polyline's points, placed as the rectangle is.
+    QList<QPointF> points;
 };
 
 struct Section {

@@ -5,8 +5,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QSaveFile>
-#include <vector>
+#include <algorithm>
+#include <deque>
 
 namespace quorva {
 
@@ -24,7 +26,8 @@ Qt::Alignment alignment_of(Align align) {
     return Qt::AlignLeft;
 }
 
-// Fonts sized for one device and scale, made once per distinct font of the report.
+// Fonts sized for one device and scale, made once per distinct font of the report; a font once
+// made stays where it is.
 class FontCache {
 public:
     FontCache(const QPaintDevice* device, double scale)
@@ -44,12 +47,90 @@ public:
 
 private:
     double factor_;
-    std::vector<std::pair<FontSpec, QFont>> fonts_;
+    std::deque<std::pair<FontSpec, QFont>> fonts_;
 };
 
 QRectF scaled(const QRectF& rect, double scale) {
     return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale);
 }
+
+// Paints items one after the other, setting the painter's font and pen only when they change.
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, double scale)
+        : painter_(painter), fonts_(painter.device(), scale), scale_(scale) {}
+
+    // Paints an item whose rectangle lands at `at` (points), with its text.
+    void paint(const ReportItem& item, const QRectF& at, const QString& text) {
+        const QRectF rect = scaled(at, scale_);
+        switch (item.kind) {
+        case ItemKind::Rule: {
+            // At least one device pixel, so that a rule never vanishes on screen.
+            QRectF line = rect;
+            if (line.height() < 1)
+                line.setHeight(1);
+            if (line.width() < 1)
+                line.setWidth(1);
+            painter_.fillRect(line, QColor::fromRgb(item.colour));
+            return;
+        }
+        case ItemKind::Polygon:
+        case ItemKind::Polyline:
+            paint_shape(item, at.topLeft() - item.rect.topLeft());
+            return;
+        case ItemKind::Label:
+        case ItemKind::Field:
+            break;
+        }
+        if (text.isEmpty())
+            return;
+        const QFont& font = fonts_.font(item.font);
+        if (current_ != &font) {
+            painter_.setFont(font);
+            current_ = &font;
+        }
+        set_pen_colour(item.colour);
+        painter_.drawText(rect, int(alignment_of(item.align) | Qt::AlignTop | Qt::TextSingleLine),
+                          text);
+    }
+
+private:
+    void set_pen_colour(unsigned colour) {
+        if (pen_colour_ == colour)
+            return;
+        painter_.setPen(QColor::fromRgb(colour));
+        pen_colour_ = colour;
+    }
+
+    // A polygon filled, or a polyline stroked, its points moved by `offset` (points); both are
+    // smoothed, which thin rules and texts are not.
+    void paint_shape(const ReportItem& item, const QPointF& offset) {
+        QPolygonF shape;
+        shape.reserve(item.points.size());
+        for (const QPointF& point : item.points)
+            shape << (point + offset) * scale_;
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = QColor::fromRgb(item.colour);
+        if (item.kind == ItemKind::Polygon) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(colour);
+            painter_.drawPolygon(shape);
+        } else {
+            painter_.setPen(QPen(colour, std::max(1.0, 0.75 * scale_), Qt::SolidLine, Qt::FlatCap,
+                                 Qt::MiterJoin));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPolyline(shape);
+        }
+        painter_.restore();
+    }
+
+    QPainter& painter_;
+    FontCache fonts_;
+    double scale_;
+    const QFont* current_ = nullptr;
+    unsigned pen_colour_ = 0xFFFFFFFF;
+};
 
 } // namespace
 
@@ -57,33 +138,25 @@ void paint_page(QPainter& painter, const PageModel& model, int page, double scal
     if (page < 0 || page >= model.page_count())
         return;
     painter.save();
-    FontCache fonts(painter.device(), scale);
-    const QFont* current = nullptr;
-    unsigned pen_colour = 0xFFFFFFFF;
-    for (const PlacedItem& placed : model.pages[page].items) {
-        const ReportItem& item = *placed.item;
-        const QRectF rect = scaled(placed.rect, scale);
-        if (item.kind == ItemKind::Rule) {
-            // At least one device pixel, so that a rule never vanishes on screen.
-            QRectF line = rect;
-            if (line.height() < 1)
-                line.setHeight(1);
-            painter.fillRect(line, QColor::fromRgb(item.colour));
+    ItemPainter items(painter, scale);
+    for (const PlacedItem& placed : model.pages[page].items)
+        items.paint(*placed.item, placed.rect, placed.text);
+    painter.restore();
+}
+
+void paint_items(QPainter& painter, const QList<ReportItem>& items, const QPointF& origin,
+                 double scale, const QRectF& within) {
+    painter.save();
+    ItemPainter paint(painter, scale);
+    const bool all = within.isNull();
+    for (const ReportItem& item : items) {
+        const QRectF& r = item.rect;
+        // Edges count as inside, so that lines of no width or height are not left out.
+        if (!all && (r.right() < within.left() || r.left() > within.right() ||
+                     r.bottom() < within.top() || r.top() > within.bottom()))
             continue;
-        }
-        if (placed.text.isEmpty())
-            continue;
-        const QFont& font = fonts.font(item.font);
-        if (current != &font) {
-            painter.setFont(font);
-            current = &font;
-        }
-        if (pen_colour != item.colour) {
-            painter.setPen(QColor::fromRgb(item.colour));
-            pen_colour = item.colour;
-        }
-        painter.drawText(rect, int(alignment_of(item.align) | Qt::AlignTop | Qt::TextSingleLine),
-                         placed.text);
+        paint.paint(item, r.translated(origin),
+                    item.kind == ItemKind::Label ? item.text : QString());
     }
     painter.restore();
 }

@@ -2,7 +2,10 @@
 
 #include "reports/pagination.h"
 
+#include <QList>
 #include <QPageLayout>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -14,6 +17,12 @@ namespace quorva {
 // Paints one page of a model, the paper's top-left corner at the painter's origin, at `scale`
 // device pixels to a point. The page's background is left to the caller.
 void paint_page(QPainter& painter, const PageModel& model, int page, double scale);
+
+// Paints items at their own places moved by `origin` (points), at `scale` device pixels to a
+// point: labels show their captions as they stand, fields nothing. With a `within` rectangle
+// (in the items' own coordinates), items entirely outside it are skipped.
+void paint_items(QPainter& painter, const QList<ReportItem>& items, const QPointF& origin,
+                 double scale, const QRectF& within = QRectF());
 
 // The report's geometry on the paper of a page layout.
 PageGeometry page_geometry(const QPageLayout& layout);

@@ -1,13 +1,19 @@
 #include "scheduling/schedule.h"
 
+#include "admin/company_details.h"
 #include "common/clock.h"
 #include "common/controls.h"
+#include "common/file_chooser.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/window_keys.h"
 #include "db/database_events.h"
+#include "reports/report_painter.h"
+#include "reports/report_previews.h"
 #include "scheduling/detailed_schedule_tab.h"
+#include "scheduling/gantt_chart_tab.h"
+#include "scheduling/gantt_drawing.h"
 #include "scheduling/high_level_schedule_tab.h"
 #include "scheduling/holiday_store.h"
 #include "scheduling/schedule_figures.h"
@@ -23,7 +29,12 @@
 
 namespace quorva {
 
-Schedule::Schedule(QWidget* parent) : QWidget(parent) {
+Schedule::Schedule(QWidget* parent) : Schedule(nullptr, parent) {}
+
+Schedule::Schedule(ReportPreviews& previews, QWidget* parent) : Schedule(&previews, parent) {}
+
+Schedule::Schedule(ReportPreviews* previews, QWidget* parent)
+    : QWidget(parent), previews_(previews ? previews : new ReportPreviews(this)) {
     setObjectName(QStringLiteral("Schedule"));
     setWindowTitle(QStringLiteral("Schedule a Project"));
     build();
@@ -44,8 +55,10 @@ void Schedule::build() {
     schedule_tabs->setObjectName(QStringLiteral("Schedule"));
     high_level = new HighLevelScheduleTab(schedule_tabs);
     detailed = new DetailedScheduleTab(schedule_tabs);
+    gantt = new GanttChartTab(schedule_tabs);
     schedule_tabs->addTab(high_level, QStringLiteral("&High Level Schedule"));
     schedule_tabs->addTab(detailed, QStringLiteral("Detailed Schedule"));
+    schedule_tabs->addTab(gantt, QStringLiteral("Gantt Chart"));
     auto* frame = new QVBoxLayout(Frame1);
     frame->addWidget(schedule_tabs);
     auto* layout = new QVBoxLayout(this);
@@ -62,6 +75,8 @@ void Schedule::build() {
     connect(h->cmd_resch, &QPushButton::clicked, this, &Schedule::reschedule);
     connect(h->cmd_save_sch, &QPushButton::clicked, this, &Schedule::save_schedule);
     connect(schedule_tabs, &QTabWidget::currentChanged, this, &Schedule::tab_changed);
+    connect(gantt->cmd_gantt_print, &QPushButton::clicked, this, &Schedule::print_gantt_chart);
+    connect(gantt->cmd_gantt_pdf, &QPushButton::clicked, this, &Schedule::export_gantt_chart);
 
     DatabaseEvents& events = DatabaseEvents::instance();
     connect(&events, &DatabaseEvents::projects_changed, this, &Schedule::refresh_project_list);
@@ -139,6 +154,10 @@ void Schedule::reload() {
         detailed->txt_prjname->setText(projects->currentText());
         build_detailed_schedule();
     }
+    if (schedule_tabs->currentIndex() == kGanttTab) {
+        build_detailed_schedule();
+        build_gantt_chart();
+    }
 }
 
 // No project: nothing to compute, show or store.
@@ -152,6 +171,7 @@ void Schedule::forget_project() {
     high_level->txt_pd->clear();
     high_level->clear_phase_list();
     detailed->fill_detailed_list(detailed_);
+    gantt->show_no_project();
 }
 
 void Schedule::warn(const QString& what, const QString& reason) {
@@ -282,6 +302,7 @@ void Schedule::tab_changed(int index) {
     if (index == kDetailedTab)
         detailed->txt_prjname->setText(high_level->cmb_proj_name->currentText());
     build_detailed_schedule();
+    build_gantt_chart();
 }
 
 void Schedule::build_detailed_schedule() {
@@ -308,6 +329,62 @@ void Schedule::build_detailed_schedule() {
     detailed_ = build_detailed_plan(plan_, tasks.value, high_level->txt_analysts->text(),
                                     high_level->txt_pgmrs->text(), calendar.value);
     detailed->fill_detailed_list(detailed_);
+}
+
+void Schedule::build_gantt_chart() {
+    if (!hasProject_) {
+        gantt->show_no_project();
+        return;
+    }
+    gantt->show_plan({plan_, detailed_, HolidayCalendar(planHolidays_), today()},
+                     high_level->cmb_proj_name->currentText());
+}
+
+// The chart as the tab shows it, as a report headed by the organisation's name; nothing when
+// there is no chart or the organisation could not be read (the user has been told).
+std::optional<PreparedReport> Schedule::gantt_chart_report() {
+    if (!gantt->has_chart())
+        return std::nullopt;
+    const Result<std::optional<CompanyDetails>> company = CompanyStore(con_).first_details();
+    if (!company) {
+        warn(QStringLiteral("The organisation's details could not be read; the chart was not "
+                            "printed."),
+             company.error);
+        return std::nullopt;
+    }
+    return gantt_report(gantt->geometry(), company.value ? company.value->name : QString(),
+                        gantt->project());
+}
+
+void Schedule::print_gantt_chart() {
+    if (!connection_ready())
+        return;
+    std::optional<PreparedReport> report = gantt_chart_report();
+    if (report)
+        previews_->show(std::move(*report));
+}
+
+void Schedule::export_gantt_chart() {
+    if (!connection_ready())
+        return;
+    const std::optional<PreparedReport> report = gantt_chart_report();
+    if (!report)
+        return;
+    // The caption names the file, with the characters file systems refuse replaced.
+    QString name = report->caption;
+    for (QChar& c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'_';
+    const QString path = FileChooser::current().save_file(QStringLiteral("Export PDF"),
+                                                          name + QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QPageLayout paper = default_page_layout();
+    paper.setOrientation(QPageLayout::Landscape);
+    const ExportOutcome written = export_pdf(*report, paper, path);
+    if (!written.ok)
+        warn(QStringLiteral("The chart could not be exported."), written.error);
 }
 
 } // namespace quorva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/conclass.h"
+#include "reports/pagination.h"
 #include "scheduling/detailed_plan.h"
 #include "scheduling/phase_plan.h"
 #include "scheduling/schedule_store.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class QGroupBox;
 class QTabWidget;
@@ -16,20 +18,27 @@ class QTabWidget;
 namespace quorva {
 
 class DetailedScheduleTab;
+class GanttChartTab;
 class HighLevelScheduleTab;
+class ReportPreviews;
 
 // The window "Schedule a Project": a project's estimated effort spread over the eight phases
-// (first tab) and broken into the 54 activities of the detailed plan (second tab). It opens its
-// own connection and selects the first project as it is built.
+// (first tab), broken into the 54 activities of the detailed plan (second tab) and drawn as a
+// Gantt chart (third tab). It opens its own connection and selects the first project as it is
+// built.
 //
 // The window keeps the chosen project, its eight efforts, the phase plan it computed last and the
-// detailed plan built at the last tab change. Efforts are stored whenever they change; the start
-// date and the resources only by "Save Schedule". With no project chosen (an empty database, or a
-// name that no longer finds its project) nothing is computed or stored and both tabs stay empty.
+// detailed plan built at the last tab change; the chart is drawn from them at that change too.
+// Efforts are stored whenever they change; the start date and the resources only by "Save
+// Schedule". With no project chosen (an empty database, or a name that no longer finds its
+// project) nothing is computed or stored and the tabs stay empty.
 class Schedule : public QWidget {
     Q_OBJECT
 public:
+    // The chart's print preview opens among the program's previews; without them the window
+    // keeps its own, which closes with it.
     explicit Schedule(QWidget* parent = nullptr);
+    explicit Schedule(ReportPreviews& previews, QWidget* parent = nullptr);
     ~Schedule() override;
 
     // The project chosen in cmb_proj_name becomes current: its stored plan, or the default efforts
@@ -47,6 +56,13 @@ public:
     // The detailed plan from the phase plan (recomputed first when the resources, the start date
     // or the holidays differ from its last computation), the activity template and the holidays.
     void build_detailed_schedule();
+    // The chart of the phase plan and the detailed plan as they stand, over the holidays the
+    // phase plan was computed on.
+    void build_gantt_chart();
+    // "Print...": the chart's pages in their preview, headed by the organisation's name.
+    void print_gantt_chart();
+    // "Export PDF...": the chart's pages written to a PDF file the user chooses.
+    void export_gantt_chart();
 
     bool has_project() const { return hasProject_; }
     QString project_id() const { return projectId_; }
@@ -58,11 +74,14 @@ public:
     QTabWidget* schedule_tabs = nullptr; // objectName "Schedule"
     HighLevelScheduleTab* high_level = nullptr;
     DetailedScheduleTab* detailed = nullptr;
+    GanttChartTab* gantt = nullptr;
 
     static constexpr int kHighLevelTab = 0;
     static constexpr int kDetailedTab = 1;
+    static constexpr int kGanttTab = 2;
 
 private:
+    Schedule(ReportPreviews* previews, QWidget* parent);
     void build();
     void load();
     bool connection_ready();
@@ -75,7 +94,9 @@ private:
     PhaseInputs shown_inputs() const;
     bool store_efforts(const PhaseEfforts& efforts);
     void warn(const QString& what, const QString& reason);
+    std::optional<PreparedReport> gantt_chart_report();
 
+    ReportPreviews* previews_;
     ConClass con_;
     ScheduleStore store_{con_};
     QString projectId_;

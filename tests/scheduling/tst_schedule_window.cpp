@@ -221,7 +221,7 @@ void TestScheduleWindow::quotedTextsAndSettings() {
     for (const auto& [name, title] : frames)
         QCOMPARE(d.find<QGroupBox>(QString::fromLatin1(name))->title(), QString::fromUtf8(title));
     QTabWidget* tabs = d.tabs(kTabs);
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("&High Level Schedule"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Detailed Schedule"));
 
