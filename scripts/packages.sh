@@ -5,10 +5,11 @@ set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
     libsqlite3-dev libsodium-dev libzip-dev libgl-dev fonts-dejavu-core fonts-liberation2)
-# The tests read exported workbooks with openpyxl and report PDFs with pdftotext; the benchmarks
-# compare with the sqlite3 shell and libxlsxwriter.
+# The tests read exported workbooks with openpyxl and report PDFs with pdftotext, and check the
+# menu entry and the metainfo with desktop-file-validate and appstreamcli; the benchmarks compare
+# with the sqlite3 shell and libxlsxwriter.
 test_packages=(libbenchmark-dev xvfb xauth python3-openpyxl poppler-utils sqlite3 libxlsxwriter-dev
-    clang-format git)
+    clang-format git desktop-file-utils appstream)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -1,8 +1,10 @@
 #include "app/frm_about.h"
 
 #include "admin/company_details.h"
+#include "common/app_paths.h"
 #include "common/version.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -73,6 +75,16 @@ void Frm_About::build() {
     Label4->setFixedWidth(320);
     Label4->setMinimumHeight(Label4->fontMetrics().lineSpacing() * 3 + 14);
 
+    // Where the database, the credential and the spreadsheet template are kept: beside the
+    // program, or the user's data folder when installed. Shown whole on one line (the box widens
+    // for a long path) and selectable, so that it can be copied.
+    lblDataFolder = new QLabel(this);
+    lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    lblDataFolder->setTextFormat(Qt::PlainText);
+    lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDataFolder->setText(QStringLiteral("Data folder: ") +
+                           QDir::toNativeSeparators(app_folder()));
+
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -90,6 +102,7 @@ void Frm_About::build() {
     layout->addLayout(product);
     layout->addWidget(lbl_about);
     layout->addWidget(Label4);
+    layout->addWidget(lblDataFolder);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border
 }

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace quorva {
 
-// The About box: the product, its version and the organisation it serves. Modal.
+// The About box: the product, its version, the organisation it serves and the folder that holds
+// its data. Modal.
 class Frm_About : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
     QLabel* lblProduct = nullptr;
     QLabel* lbl_about = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* lblDataFolder = nullptr;
     QPushButton* Command1 = nullptr;
 
 protected:

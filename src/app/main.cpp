@@ -10,20 +10,41 @@
 #include "common/version.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorva"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorva::kVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorva.Quorva"));
     quorva::MessageBoxes boxes;
     quorva::Messages::install(&boxes);
     quorva::FileDialogs dialogs;
     quorva::FileChooser::install(&dialogs);
 
-    // A missing database is delivered afresh; an existing one is never touched, only checked.
+    // QUORVA_SMOKE_TEST=1 checks an installation: the program starts as far as its splash, then
+    // ends with status 0, or with status 1 and what went wrong on standard error.
+    const bool smoke_test = qEnvironmentVariableIsSet("QUORVA_SMOKE_TEST");
+    bool start_up_failed = false;
+    const auto report = [smoke_test, &start_up_failed](const QString& problem) {
+        start_up_failed = true;
+        if (smoke_test)
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        else
+            quorva::Messages::current().warning(quorva::kAppTitle, problem);
+    };
+
+    // Installed, the user's data folder starts from the reference copies; beside the executable
+    // nothing changes. A missing database is delivered afresh; an existing one is never touched,
+    // only checked.
+    if (const auto problem = quorva::prepare_app_folder(quorva::app_folders()))
+        report(*problem);
     if (const auto problem = quorva::prepare_database_at_start(quorva::database_path()))
-        quorva::Messages::current().warning(quorva::kAppTitle, *problem);
+        report(*problem);
+    if (smoke_test && start_up_failed)
+        return 1;
 
     std::unique_ptr<quorva::Estimator> estimator;
     quorva::Startup startup;
@@ -35,6 +56,8 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(&startup, &quorva::Startup::cancelled, &app, &QCoreApplication::quit);
     startup.start();
+    if (smoke_test)
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
     estimator.reset();
     return code;
