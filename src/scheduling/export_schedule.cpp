@@ -71,7 +71,7 @@ ExportFailure export_failure(XlsxFailure failure) {
 } // namespace
 
 QString export_template_path() {
-    return QDir(app_folder()).filePath(kExportTemplateFileName);
+    return QDir(app_folder()).filePath(kSpreadsheetTemplateFileName);
 }
 
 std::optional<QString> export_file_path(const QString& folder, const QString& project_name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/app_paths.h"
 #include "scheduling/xlsx_cells.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 // "<project name>.xlsx" in a chosen folder.
 namespace quorva {
 
-inline const QString kExportTemplateFileName = QStringLiteral("Export.xlsx");
 inline const QString kNoProjectSelected = QStringLiteral("No project selected");
 // Shown, followed by the path written, after a successful export.
 inline const QString kExportCreatedAt = QStringLiteral("Excel file is created at - ");
