@@ -1,17 +1,15 @@
 // Speed of the costing's store side over a large database: reading a catalogue of 10,000 items,
 // reading 10,000 project names, and choosing one project among 10,000. The database is a freshly
 // delivered one in a temporary application folder. The windows' own filling comes on top.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "costing/cost_item_store.h"
 #include "costing/costing_rules.h"
 #include "costing/costing_store.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "db/sql.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace quorva;
@@ -29,9 +27,6 @@ QString project_name(int i) {
 class BenchDatabase {
 public:
     BenchDatabase() {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -61,10 +56,9 @@ public:
         project.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
 };
 
 BenchDatabase& database() {
@@ -146,12 +140,4 @@ BENCHMARK(BM_SelectProject)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QCoreApplication)

@@ -2,18 +2,16 @@
 // Cost Items" with 10,000 items, opening "Project Cost Estimation" with 10,000 projects and
 // 10,000 items, and choosing a project among the 10,000. The database is a freshly delivered one
 // in a temporary application folder.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "costing/frm_cost_estimation.h"
 #include "costing/matls.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "db/sql.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -29,9 +27,6 @@ constexpr int kRows = 10000;
 class BenchDatabase {
 public:
     BenchDatabase() {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -61,12 +56,11 @@ public:
         project.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
     BenchDatabase(const BenchDatabase&) = delete;
     BenchDatabase& operator=(const BenchDatabase&) = delete;
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
 };
 
 BenchDatabase& database() {
@@ -134,12 +128,4 @@ BENCHMARK(BM_SelectProject)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QApplication)

@@ -2,9 +2,9 @@
 // component save (store, recount, recompute and the figure writes, in one transaction), the
 // recount beside the same grouped query through the SQLite C API, filling a component list, and
 // choosing the project. The database is a freshly delivered one in a temporary application folder.
+#include "bench_support.h"
 #include "common/app_paths.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "db/sql.h"
 #include "estimation/component_list_tab.h"
 #include "estimation/entry_tab.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -32,9 +31,6 @@ const QString kProject = QStringLiteral("P1");
 class BenchDatabase {
 public:
     explicit BenchDatabase(int components) : components_(components) {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -63,12 +59,11 @@ public:
         insert.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
 
     int components() const { return components_; }
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
     int components_;
 };
 
@@ -168,12 +163,4 @@ BENCHMARK(BM_ProjectSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QApplication)

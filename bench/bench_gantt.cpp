@@ -1,9 +1,8 @@
 // Speed of the Gantt chart of the worked example (100 person days, 2 analysts, 4 programmers from
 // Monday 2 January 2006, the delivered activity template): its geometry of 62 rows, its drawing,
 // and the painting of the whole chart at day zoom as the tab paints it on a 96 dpi screen.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "reports/chart_painter.h"
 #include "scheduling/gantt_drawing.h"
 #include "scheduling/gantt_geometry.h"
@@ -12,7 +11,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace quorva;
@@ -22,17 +20,13 @@ namespace {
 // The worked example's plan over a holiday on 26 January 2006, read from a freshly delivered
 // database in a temporary application folder.
 GanttInput worked_example() {
-    QTemporaryDir dir;
-    set_app_folder(dir.path());
-    if (!deliver_database(database_path()).ok)
-        qFatal("Cannot deliver the database");
     QList<TemplateRow> tasks;
     {
+        const BenchFolder folder;
         ConClass con;
         con.conopen();
         tasks = ScheduleStore(con).template_rows().value;
     }
-    set_app_folder(QString());
     const HolidayCalendar holidays(QList<QDate>{QDate(2006, 1, 26)});
     GanttInput input;
     input.phases = compute_phase_plan({default_efforts(100), 2, 4, QDate(2006, 1, 2)}, holidays);
@@ -93,14 +87,4 @@ BENCHMARK(BM_PaintGanttChartDays)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QApplication)

@@ -2,9 +2,8 @@
 // to about 250 pages): the grouped data command, pagination, painting every page, PDF export, and
 // the memory a preview of the whole list takes. The database is a freshly delivered one in a
 // temporary application folder.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "db/sql.h"
 #include "reports/report_engine.h"
 #include "reports/report_layouts.h"
@@ -17,7 +16,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -37,9 +35,6 @@ const QString kProject = QStringLiteral("P1");
 class BenchDatabase {
 public:
     BenchDatabase() {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -77,12 +72,11 @@ public:
         insert.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
 
-    QString path() const { return dir_.path(); }
+    QString path() const { return folder_.path(); }
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
 };
 
 ReportRequest detailed_list() {
@@ -204,14 +198,4 @@ BENCHMARK(BM_PreviewMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QApplication)

@@ -2,10 +2,9 @@
 // and the 54-activity plan) over 1,000 and 10,000 holidays, against the same plans computed with
 // a holiday-table read for every examined day. The database is a freshly delivered one in a
 // temporary application folder.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "common/dates.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "db/sql.h"
 #include "scheduling/detailed_plan.h"
 #include "scheduling/holiday_store.h"
@@ -16,7 +15,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace quorva;
@@ -31,9 +29,6 @@ const QDate kProjectStart(2006, 1, 2);
 class BenchDatabase {
 public:
     explicit BenchDatabase(int count) {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -53,10 +48,9 @@ public:
         insert.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
 };
 
 // The plan of a project of 1,000 person days with 2 analysts and 4 programmers.
@@ -173,12 +167,4 @@ BENCHMARK(BM_HolidaySnapshot)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QCoreApplication)

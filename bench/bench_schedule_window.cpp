@@ -1,15 +1,13 @@
 // Speed of the Maintain Holidays window filling its list from a holiday table of 10,000 rows: the
 // read of the table, the running numbers and dates as text, and the list's items. The database is
 // a freshly delivered one in a temporary application folder.
-#include "common/app_paths.h"
+#include "bench_support.h"
 #include "common/dates.h"
 #include "db/conclass.h"
-#include "db/delivery.h"
 #include "scheduling/holidays.h"
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -22,9 +20,6 @@ namespace {
 class BenchDatabase {
 public:
     explicit BenchDatabase(int count) {
-        set_app_folder(dir_.path());
-        if (!deliver_database(database_path()).ok)
-            qFatal("Cannot deliver the database");
         ConClass con;
         con.conopen();
         QSqlDatabase db = con.cn();
@@ -39,10 +34,9 @@ public:
         insert.finish();
         db.commit();
     }
-    ~BenchDatabase() { set_app_folder(QString()); }
 
 private:
-    QTemporaryDir dir_;
+    BenchFolder folder_; // made first: the folder the database is filled in
 };
 
 // Target: under 200 ms for 10,000 rows.
@@ -65,12 +59,4 @@ BENCHMARK(BM_FillHolidayList)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUORVA_BENCHMARK_MAIN(QApplication)

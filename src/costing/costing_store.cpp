@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "db/conclass.h"
+#include "db/project_list.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -43,17 +44,7 @@ const QString& costing_assignments() {
 } // namespace
 
 Result<QStringList> CostingStore::project_names() {
-    const Result<QList<QSqlRecord>> rows =
-        select_rows(con_.cn(), QStringLiteral("SELECT fqm_xv_project_name FROM project "
-                                              "WHERE fqm_xv_project_name IS NOT NULL "
-                                              "GROUP BY fqm_xv_project_name ORDER BY min(rowid)"));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    names.reserve(rows.value.size());
-    for (const QSqlRecord& row : rows.value)
-        names.append(row.value(0).toString());
-    return Result<QStringList>::success(std::move(names));
+    return distinct_project_names(con_.cn());
 }
 
 Result<std::optional<StoredCosting>> CostingStore::find_costing(const QString& name) {

@@ -76,6 +76,19 @@ Result<QList<QSqlRecord>> select_rows(const QSqlDatabase& db, const QString& sql
     return Result<QList<QSqlRecord>>::success(std::move(rows));
 }
 
+Result<QStringList> select_texts(const QSqlDatabase& db, const QString& sql,
+                                 const QVariantList& values) {
+    QSqlQuery query(db);
+    const SqlResult outcome = run_sql(query, sql, values);
+    if (!outcome)
+        return Result<QStringList>::failure(outcome);
+    QStringList texts;
+    while (query.next())
+        if (!query.isNull(0))
+            texts << query.value(0).toString();
+    return Result<QStringList>::success(std::move(texts));
+}
+
 Result<QVariant> select_value(const QSqlDatabase& db, const QString& sql,
                               const QVariantList& values) {
     QSqlQuery query(db);

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 
@@ -48,6 +49,11 @@ SqlResult exec_sql(const QSqlDatabase& db, const QString& sql, const QVariantLis
 // Reads every row of a query into memory, in the order the query returns them.
 Result<QList<QSqlRecord>> select_rows(const QSqlDatabase& db, const QString& sql,
                                       const QVariantList& values = {});
+
+// The first column of every row as text, in the order the query returns them; Null values are
+// left out.
+Result<QStringList> select_texts(const QSqlDatabase& db, const QString& sql,
+                                 const QVariantList& values = {});
 
 // The first column of the first row, or an invalid QVariant when there is none.
 Result<QVariant> select_value(const QSqlDatabase& db, const QString& sql,

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "db/conclass.h"
+#include "db/project_list.h"
 #include "db/transaction.h"
 
 #include <QSqlQuery>
@@ -116,15 +117,7 @@ SqlResult write_report_row(const QSqlDatabase& db, const QString& projectId,
 // ---- Projects
 
 Result<QStringList> EstimateStore::project_names_in_stored_order() {
-    const Result<QList<QSqlRecord>> rows = select_rows(
-        con_.cn(), QStringLiteral("select fqm_xv_project_name from project order by rowid"));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return Result<QStringList>::success(names);
+    return quorva::project_names_in_stored_order(con_.cn());
 }
 
 Result<std::optional<ProjectChoice>> EstimateStore::find_project(const QString& name) {
@@ -145,17 +138,10 @@ Result<std::optional<ProjectChoice>> EstimateStore::find_project(const QString& 
 // ---- Components
 
 Result<QStringList> EstimateStore::module_names(const QString& projectId) {
-    const Result<QList<QSqlRecord>> rows =
-        select_rows(con_.cn(),
-                    QStringLiteral("SELECT DISTINCT fqm_xv_module FROM tqmxv_component "
-                                   "WHERE fqm_xv_projectid = ? AND fqm_xv_module IS NOT NULL"),
-                    {bind_text(projectId)});
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        names << row.value(0).toString();
-    return Result<QStringList>::success(names);
+    return select_texts(con_.cn(),
+                        QStringLiteral("SELECT DISTINCT fqm_xv_module FROM tqmxv_component "
+                                       "WHERE fqm_xv_projectid = ?"),
+                        {bind_text(projectId)});
 }
 
 Result<std::optional<StoredComponent>> EstimateStore::find_component(const QString& projectId,
@@ -266,16 +252,9 @@ Result<CountTable> EstimateStore::recount(const QString& projectId) {
 // ---- Ratings
 
 Result<QStringList> EstimateStore::characteristic_names() {
-    const Result<QList<QSqlRecord>> rows = select_rows(
+    return select_texts(
         con_.cn(),
         QStringLiteral("select distinct(fqm_xv_gsc) from tqmxv_vaf_aid order by fqm_xv_gsc"));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return Result<QStringList>::success(names);
 }
 
 Result<QStringList> EstimateStore::guidance_texts(const QString& characteristicName) {

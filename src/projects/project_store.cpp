@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "db/conclass.h"
+#include "db/project_list.h"
 #include "db/transaction.h"
 #include "projects/project_copy.h"
 
@@ -41,19 +42,12 @@ Result<bool> ProjectStore::key_taken(const QString& query, const QString& typed)
 }
 
 Result<QStringList> ProjectStore::distinct_project_names() {
-    Result<QList<QSqlRecord>> rows =
-        select_rows(con_.cn(), QStringLiteral("select distinct(fqm_xv_project_name) from project"));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    Result<QStringList> names = quorva::distinct_project_names(con_.cn());
+    std::sort(names.value.begin(), names.value.end(), [](const QString& a, const QString& b) {
         const int folded = QString::compare(a, b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
     });
-    return Result<QStringList>::success(names);
+    return names;
 }
 
 Result<std::optional<SourceProject>> ProjectStore::find_by_name(const QString& name) {

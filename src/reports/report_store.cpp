@@ -3,6 +3,7 @@
 #include "admin/company_details.h"
 #include "common/text.h"
 #include "db/conclass.h"
+#include "db/project_list.h"
 
 #include <QSqlRecord>
 
@@ -16,15 +17,7 @@ Result<QString> ReportStore::organisation_name() {
 }
 
 Result<QStringList> ReportStore::project_names() {
-    const Result<QList<QSqlRecord>> rows = select_rows(
-        con_.cn(), QStringLiteral("select distinct(fqm_xv_project_name) from project "));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return Result<QStringList>::success(std::move(names));
+    return distinct_project_names(con_.cn());
 }
 
 Result<std::optional<ProjectKey>> ReportStore::project_by_name(const QString& name) {

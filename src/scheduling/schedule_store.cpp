@@ -3,6 +3,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "db/conclass.h"
+#include "db/project_list.h"
 #include "db/transaction.h"
 #include "scheduling/schedule_figures.h"
 
@@ -75,15 +76,7 @@ SqlResult update_schedule_row(const QSqlDatabase& db, const QVariant& rowid,
 } // namespace
 
 Result<QStringList> ScheduleStore::project_names() {
-    const Result<QList<QSqlRecord>> rows = select_rows(
-        con_.cn(), QStringLiteral("select distinct(fqm_xv_project_name) from project "));
-    if (!rows)
-        return Result<QStringList>::failure(rows);
-    QStringList names;
-    for (const QSqlRecord& row : rows.value)
-        if (!row.isNull(0))
-            names << row.value(0).toString();
-    return Result<QStringList>::success(std::move(names));
+    return distinct_project_names(con_.cn());
 }
 
 Result<std::optional<ScheduleProject>> ScheduleStore::project_by_name(const QString& name) {

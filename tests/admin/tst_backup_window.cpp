@@ -9,6 +9,7 @@
 #include "db/database_events.h"
 #include "estimation/frm_estimators_driver.h"
 #include "support/gui_driver.h"
+#include "support/scripted_volumes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,24 +34,6 @@ using namespace quorva;
 using backup_fixtures::read_bytes;
 
 namespace {
-
-// Volumes of a test's own: a list, the roots that cannot be read, a home folder. Installed for
-// its lifetime.
-class TestVolumes final : public Volumes {
-public:
-    TestVolumes() { Volumes::install(this); }
-    ~TestVolumes() override { Volumes::install(nullptr); }
-    TestVolumes(const TestVolumes&) = delete;
-    TestVolumes& operator=(const TestVolumes&) = delete;
-
-    QList<Volume> mounted() override { return listed; }
-    bool readable(const QString& root) override { return !unreadable.contains(root); }
-    QString home_folder() override { return home; }
-
-    QList<Volume> listed;
-    QSet<QString> unreadable;
-    QString home;
-};
 
 // Clicks a folder of the chooser's tree as a user does: opening the folders above it first.
 void click_folder(QTreeView* tree, const QString& path) {
@@ -117,7 +100,7 @@ private:
 
     std::unique_ptr<GuiFixture> f_;
     std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<TestVolumes> volumes_;
+    std::unique_ptr<ScriptedVolumes> volumes_;
     QString home_;
     QString saves_;
     QString bad_;
@@ -132,7 +115,7 @@ void TestBackupWindow::init() {
     bad_ = disk_->filePath(QStringLiteral("bad"));
     QVERIFY(QDir().mkpath(saves_));
     QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<TestVolumes>();
+    volumes_ = std::make_unique<ScriptedVolumes>();
     volumes_->listed = {{QStringLiteral("/"), QStringLiteral("System")},
                         {disk_->path(), QStringLiteral("Data")},
                         {bad_, QStringLiteral("Broken")}};

@@ -3,6 +3,7 @@
 #include "common/folder_chooser.h"
 #include "common/volumes.h"
 #include "support/gui_driver.h"
+#include "support/scripted_volumes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,24 +23,6 @@ using namespace quorva;
 Q_DECLARE_METATYPE(QList<quorva::Volume>)
 
 namespace {
-
-// Volumes of a test's own: a list, the roots that cannot be read, a home folder. Installed for
-// its lifetime.
-class TestVolumes final : public Volumes {
-public:
-    TestVolumes() { Volumes::install(this); }
-    ~TestVolumes() override { Volumes::install(nullptr); }
-    TestVolumes(const TestVolumes&) = delete;
-    TestVolumes& operator=(const TestVolumes&) = delete;
-
-    QList<Volume> mounted() override { return listed; }
-    bool readable(const QString& root) override { return !unreadable.contains(root); }
-    QString home_folder() override { return home; }
-
-    QList<Volume> listed;
-    QSet<QString> unreadable;
-    QString home;
-};
 
 // Volumes known by their roots only.
 QList<Volume> roots_as_volumes(const QStringList& roots) {
@@ -113,7 +96,7 @@ private:
 
     std::unique_ptr<GuiFixture> f_;
     std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<TestVolumes> volumes_;
+    std::unique_ptr<ScriptedVolumes> volumes_;
     QString home_;
     QString bad_;
 };
@@ -126,7 +109,7 @@ void TestFolderChooser::init() {
     bad_ = disk_->filePath(QStringLiteral("bad"));
     QVERIFY(QDir().mkpath(home_ + QStringLiteral("/Saves")));
     QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<TestVolumes>();
+    volumes_ = std::make_unique<ScriptedVolumes>();
     volumes_->listed = {{bad_, QStringLiteral("Broken")},
                         {disk_->path(), QStringLiteral("Data")},
                         {QStringLiteral("/"), QStringLiteral("System")}};

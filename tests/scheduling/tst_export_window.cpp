@@ -14,6 +14,7 @@
 #include "scheduling/schedule.h"
 #include "scheduling/xlsx_writer.h"
 #include "support/gui_driver.h"
+#include "support/scripted_volumes.h"
 #include "tst_xlsx_support.h"
 
 #include <QComboBox>
@@ -46,24 +47,6 @@ const QString kNotExported = QStringLiteral("The schedule was not exported.");
 const QStringList kHeading{QStringLiteral("Activity"),    QStringLiteral("Duration"),
                            QStringLiteral("Start Date"),  QStringLiteral("End Date"),
                            QStringLiteral("Predecessor"), QStringLiteral("Resources")};
-
-// Volumes of a test's own: a list, the roots that cannot be read, a home folder. Installed for
-// its lifetime.
-class TestVolumes final : public Volumes {
-public:
-    TestVolumes() { Volumes::install(this); }
-    ~TestVolumes() override { Volumes::install(nullptr); }
-    TestVolumes(const TestVolumes&) = delete;
-    TestVolumes& operator=(const TestVolumes&) = delete;
-
-    QList<Volume> mounted() override { return listed; }
-    bool readable(const QString& root) override { return !unreadable.contains(root); }
-    QString home_folder() override { return home; }
-
-    QList<Volume> listed;
-    QSet<QString> unreadable;
-    QString home;
-};
 
 QByteArray read_file(const QString& path) {
     QFile file(path);
@@ -168,7 +151,7 @@ private:
 
     std::unique_ptr<GuiFixture> f_;
     std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<TestVolumes> volumes_;
+    std::unique_ptr<ScriptedVolumes> volumes_;
     std::unique_ptr<Schedule> window_;
     QString home_;
     QString plans_;
@@ -190,7 +173,7 @@ void TestExportWindow::init() {
     bad_ = disk_->filePath(QStringLiteral("bad"));
     QVERIFY(QDir().mkpath(plans_));
     QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<TestVolumes>();
+    volumes_ = std::make_unique<ScriptedVolumes>();
     volumes_->listed = {{QStringLiteral("/"), QStringLiteral("System")},
                         {disk_->path(), QStringLiteral("Data")},
                         {bad_, QStringLiteral("Broken")}};
