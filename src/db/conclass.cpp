@@ -22,23 +22,24 @@ QString next_connection_name() {
     static std::atomic<quint64> counter{0};
     return QStringLiteral("quorva-connection-%1").arg(++counter);
 }
-// A database written before the component index was delivered gains it on first open. An index
-// is not a table: sibling tools that share the file are not affected. Failing to add it (a file
-// of another program, a lock held elsewhere) only costs speed, so it is not reported.
-void ensure_component_index(const QSqlDatabase& db) {
-    const Result<QVariant> present = select_value(
-        db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-        {kComponentIndex});
-    if (!present || present.value.isValid())
-        return;
+// A database written before the component indexes were delivered gains them on first open. An
+// index is not a table: sibling tools that share the file are not affected. Failing to add one (a
+// file of another program, a lock held elsewhere) only costs speed, so it is not reported.
+void ensure_component_indexes(const QSqlDatabase& db) {
     const Result<QVariant> table =
         select_value(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
                                         "name = 'tqmxv_component' COLLATE NOCASE"));
     if (!table || !table.value.isValid())
         return;
-    exec_sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON tqmxv_component "
-                                "(fqm_xv_projectid, fqm_xv_comp_type, fqm_xv_comp_complexity)")
-                     .arg(kComponentIndex));
+    for (const ComponentIndex& index : component_indexes()) {
+        const Result<QVariant> present = select_value(
+            db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+            {index.name});
+        if (!present || present.value.isValid())
+            continue;
+        exec_sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON tqmxv_component (%2)")
+                         .arg(index.name, index.columns));
+    }
 }
 
 } // namespace
@@ -100,7 +101,7 @@ bool ConClass::conopen() {
         Messages::current().plain(kAppTitle, error);
         return false;
     }
-    ensure_component_index(db);
+    ensure_component_indexes(db);
     return true;
 }
 

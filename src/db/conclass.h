@@ -1,13 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
 namespace quorva {
 
-// The index of the component table by project, delivered with the database and added on open
-// to a database that lacks it.
+// An index of the component table, delivered with the database and added on open to a database
+// that lacks it.
+struct ComponentIndex {
+    QString name;
+    QString columns; // as they stand between the brackets of CREATE INDEX
+};
+
+// By project, type and complexity: the recount reads this index alone.
 inline const QString kComponentIndex = QStringLiteral("tqmxv_component_project");
+// By the three columns that identify a component: a save, find or delete goes straight to its row.
+inline const QString kComponentKeyIndex = QStringLiteral("tqmxv_component_key");
+
+inline const QList<ComponentIndex>& component_indexes() {
+    static const QList<ComponentIndex> indexes{
+        {kComponentIndex,
+         QStringLiteral("fqm_xv_projectid, fqm_xv_comp_type, fqm_xv_comp_complexity")},
+        {kComponentKeyIndex, QStringLiteral("fqm_xv_projectid, fqm_xv_module, fqm_xv_comp_desc")}};
+    return indexes;
+}
 
 // One window's own connection to the database file. Each object holds a uniquely named
 // connection, so closing one window's connection never touches another's. Opening never creates

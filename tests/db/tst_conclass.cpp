@@ -13,15 +13,19 @@ using namespace quorva;
 
 namespace {
 
-// The columns of the component index in order, or nothing when the database lacks it.
-QStringList component_index_columns(const QSqlDatabase& db) {
-    QStringList columns;
-    const Result<QList<QSqlRecord>> rows =
-        select_rows(db, QStringLiteral("select name from pragma_index_info(?) order by seqno"),
-                    {kComponentIndex});
-    for (const QSqlRecord& row : rows.value)
-        columns << row.value(0).toString();
-    return columns;
+// The columns of each component index in order, nothing for one the database lacks.
+QList<QStringList> component_index_columns(const QSqlDatabase& db) {
+    QList<QStringList> indexes;
+    for (const ComponentIndex& index : component_indexes()) {
+        QStringList columns;
+        const Result<QList<QSqlRecord>> rows =
+            select_rows(db, QStringLiteral("select name from pragma_index_info(?) order by seqno"),
+                        {index.name});
+        for (const QSqlRecord& row : rows.value)
+            columns << row.value(0).toString();
+        indexes << columns;
+    }
+    return indexes;
 }
 
 QByteArray file_bytes(const QString& path) {
@@ -131,10 +135,13 @@ void TestConClass::missingComponentIndexIsAddedOnOpen() {
     // A database written before the index was delivered.
     TestAppFolder folder;
     ScriptedMessages messages;
-    const QStringList delivered = component_index_columns(folder.db());
-    QCOMPARE(delivered.value(0), QStringLiteral("fqm_xv_projectid"));
-    folder.exec(QStringLiteral("drop index %1").arg(kComponentIndex));
-    QCOMPARE(component_index_columns(folder.db()), QStringList());
+    const QList<QStringList> delivered = component_index_columns(folder.db());
+    QCOMPARE(delivered.size(), 2);
+    for (const QStringList& columns : delivered)
+        QCOMPARE(columns.value(0), QStringLiteral("fqm_xv_projectid"));
+    for (const ComponentIndex& index : component_indexes())
+        folder.exec(QStringLiteral("drop index %1").arg(index.name));
+    QCOMPARE(component_index_columns(folder.db()), (QList<QStringList>{{}, {}}));
     {
         ConClass con;
         QVERIFY(con.conopen());

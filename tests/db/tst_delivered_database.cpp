@@ -170,17 +170,18 @@ void TestDeliveredDatabase::distinctReturnsEachNameOnce() {
 
 void TestDeliveredDatabase::componentsAreIndexedByProject() {
     TestAppFolder folder;
-    QCOMPARE(folder
-                 .value("select tbl_name from sqlite_master where type = 'index' and name = ?",
-                        {kComponentIndex})
-                 .toString(),
-             QStringLiteral("tqmxv_component"));
-    // It leads with the project, so that one project's components are found without a scan.
-    QCOMPARE(
-        folder.value("select name from pragma_index_info(?) where seqno = 0", {kComponentIndex})
-            .toString(),
-        QStringLiteral("fqm_xv_projectid"));
-    // A project's components, as every list, recount and save reads them, go through it.
+    for (const ComponentIndex& index : component_indexes()) {
+        QCOMPARE(folder
+                     .value("select tbl_name from sqlite_master where type = 'index' and name = ?",
+                            {index.name})
+                     .toString(),
+                 QStringLiteral("tqmxv_component"));
+        // Each leads with the project, so that one project's components are found without a scan.
+        QCOMPARE(folder.value("select name from pragma_index_info(?) where seqno = 0", {index.name})
+                     .toString(),
+                 QStringLiteral("fqm_xv_projectid"));
+    }
+    // A project's components, as every list, recount and save reads them, go through one.
     const auto plan = select_rows(folder.db(),
                                   "explain query plan select count(*) from tqmxv_component where "
                                   "fqm_xv_projectid = ? group by fqm_xv_comp_type",

@@ -257,8 +257,9 @@ void TestEstimateStore::recountIsOneGroupedQueryCountingLikeTheRows() {
     QCOMPARE(store_->recount("P3").value, CountTable{});
 }
 
-// Every read of the component table that the store runs finds a project's rows through the index
-// by project, never by reading the whole table.
+// Every read of the component table that the store runs finds a project's rows through an index
+// led by the project, never by reading the whole table; a read of one named component goes
+// straight to it through all three columns of its key, never walking the project's rows.
 void TestEstimateStore::componentReadsUseTheProjectIndex() {
     TestAppFolder& folder = *folder_;
     EstimateStore& store = *store_;
@@ -299,8 +300,11 @@ void TestEstimateStore::componentReadsUseTheProjectIndex() {
         for (const QSqlRecord& step : plan.value)
             details << step.value(QStringLiteral("detail")).toString();
         const QString text = details.join(QStringLiteral("; "));
-        QVERIFY2(text.contains(QStringLiteral("INDEX tqmxv_component_project")),
+        QVERIFY2(text.contains(QStringLiteral("INDEX tqmxv_component_")),
                  qPrintable(sql + QStringLiteral(" -> ") + text));
+        if (sql.contains(QStringLiteral("fqm_xv_comp_desc IS ?"), Qt::CaseInsensitive))
+            QVERIFY2(text.contains(QStringLiteral("fqm_xv_comp_desc=?")),
+                     qPrintable(sql + QStringLiteral(" -> ") + text));
         QVERIFY2(!text.contains(QStringLiteral("SCAN tqmxv_component")),
                  qPrintable(sql + QStringLiteral(" -> ") + text));
     }

@@ -61,6 +61,11 @@ CREATE TABLE tqmxv_component (
 CREATE INDEX tqmxv_component_project
     ON tqmxv_component (fqm_xv_projectid, fqm_xv_comp_type, fqm_xv_comp_complexity);
 
+-- A save, find or delete goes straight to the component it names; the module list reads this
+-- index alone.
+CREATE INDEX tqmxv_component_key
+    ON tqmxv_component (fqm_xv_projectid, fqm_xv_module, fqm_xv_comp_desc);
+
 CREATE TABLE tqmxv_VAF (
     fqm_xv_projectid TEXT,
     fqm_xv_data_comm INTEGER DEFAULT 0,
