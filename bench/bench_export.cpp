@@ -99,7 +99,9 @@ void BM_AppendRowsInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendRowsInMemory)->Unit(benchmark::kMillisecond);
 
-// The yardstick: libxlsxwriter writing the same 54 rows, of the same kinds, into a new workbook.
+// The yardstick: libxlsxwriter writing the same 54 rows, of the same kinds, into a new workbook;
+// and, for scale beside the 2,000-row template, writing 2,054 such rows (the sheet that export
+// leaves behind).
 void BM_LibxlsxwriterNewWorkbook(benchmark::State& state) {
     QTemporaryDir root;
     const QByteArray path = QFile::encodeName(root.filePath(QStringLiteral("Payroll.xlsx")));
@@ -130,8 +132,8 @@ void BM_LibxlsxwriterNewWorkbook(benchmark::State& state) {
     for (auto _ : state) {
         lxw_workbook* workbook = workbook_new(path.constData());
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-        for (int k = 0; k < rows.size(); ++k) {
-            const Row& row = rows.at(k);
+        for (int k = 0; k < state.range(0); ++k) {
+            const Row& row = rows.at(k % rows.size());
             const auto r = static_cast<lxw_row_t>(k + 1);
             worksheet_write_string(sheet, r, 0, row.activity.constData(), nullptr);
             worksheet_write_number(sheet, r, 1, row.duration, nullptr);
@@ -150,7 +152,7 @@ void BM_LibxlsxwriterNewWorkbook(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_LibxlsxwriterNewWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibxlsxwriterNewWorkbook)->Arg(54)->Arg(2054)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -244,6 +244,15 @@ inline QString make_bad_database(const QString& kind, const QString& folder) {
                 cut += page / 3;
             made = whole.size() > 4 * page && write_bytes(path, whole.left(cut));
         }
+    } else if (kind == QStringLiteral("an index out of step with its table")) {
+        // The key index's definition names its columns in another order than its entries hold
+        // them: no table row finds its entry. Only the full integrity check reads that far.
+        made = quorva_with(
+            {QStringLiteral("PRAGMA writable_schema=ON"),
+             QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX tqmxv_component_key ON "
+                            "tqmxv_component (fqm_xv_comp_desc, fqm_xv_module, "
+                            "fqm_xv_projectid)' WHERE name = 'tqmxv_component_key'"),
+             QStringLiteral("PRAGMA writable_schema=OFF")});
     } else if (kind == QStringLiteral("folder")) {
         made = QDir(folder).mkdir(QStringLiteral("Velmo.mdb"));
     } else if (kind == QStringLiteral("missing file")) {

@@ -112,6 +112,7 @@ void TestBackupRestore::restoreRefusesSource_data() {
         {"missing column", "column fqm_xv_dets of table tqmxv_component is missing"},
         {"truncated at a page", "the database is damaged"},
         {"truncated inside a page", "the database is damaged"},
+        {"an index out of step with its table", "the database is damaged"},
         {"folder", "it is a folder, not a file"},
         {"missing file", "the file does not exist"},
         {"the database itself", "it is the database in use itself"},
