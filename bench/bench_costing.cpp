@@ -1,10 +1,10 @@
 // Speed of the costing's store side over a large database: reading a catalogue of 10,000 items,
 // reading 10,000 project names, and choosing one project among 10,000. The database is a freshly
 // delivered one in a temporary application folder. The windows' own filling comes on top.
-#include "bench_support.h"
 #include "costing/cost_item_store.h"
 #include "costing/costing_rules.h"
 #include "costing/costing_store.h"
+#include "costing_database.h"
 #include "db/conclass.h"
 #include "db/sql.h"
 
@@ -13,60 +13,12 @@
 #include <benchmark/benchmark.h>
 
 using namespace quorva;
+using namespace costing_bench;
 
 namespace {
 
-constexpr int kRows = 10000;
-
-QString project_name(int i) {
-    return QStringLiteral("Project number %1").arg(i);
-}
-
-// A temporary application folder whose database holds 10,000 cost items and 10,000 projects,
-// each project with an effort, a cost per person day and three cost lines.
-class BenchDatabase {
-public:
-    BenchDatabase() {
-        ConClass con;
-        con.conopen();
-        QSqlDatabase db = con.cn();
-        db.transaction();
-        QSqlQuery item(db);
-        item.prepare(QStringLiteral("insert into tqmxv_cost_items (fqm_xv_cst_itm_desc, "
-                                    "fqm_xv_cst_itm_utrt) values (?, ?)"));
-        for (int i = 0; i < kRows; ++i) {
-            item.addBindValue(QStringLiteral("Cost item number %1").arg(i));
-            item.addBindValue(10.0 + i % 500);
-            item.exec();
-        }
-        item.finish();
-        QSqlQuery project(db);
-        project.prepare(QStringLiteral(
-            "insert into project (fqm_xv_project_id, fqm_xv_project_name, fqm_et_est_tech, "
-            "fqm_xv_est_effort, fqm_xv_pd_cost, fqm_xv_cost1, fqm_xv_qt1, fqm_xv_utrt1, "
-            "fqm_xv_cost2, fqm_xv_qt2, fqm_xv_utrt2, fqm_xv_cost3, fqm_xv_qt3, fqm_xv_utrt3) "
-            "values (?, ?, 'Function Points', ?, 2500, 'Travel', 4, 250, 'Hotel', 2, 90, "
-            "'Licence', 1, 1200)"));
-        for (int i = 0; i < kRows; ++i) {
-            project.addBindValue(QStringLiteral("P%1").arg(i));
-            project.addBindValue(project_name(i));
-            project.addBindValue(10.125 + i);
-            project.exec();
-        }
-        project.finish();
-        db.commit();
-    }
-
-private:
-    BenchFolder folder_; // made first: the folder the database is filled in
-};
-
-BenchDatabase& database() {
-    static BenchDatabase instance;
-    return instance;
-}
-
-// Target: filling the catalogue list with 10,000 items under 150 ms (the read is part of it).
+// The catalogue read that the list below fills from (the list's target, under 150 ms, is timed
+// with the window).
 void BM_ReadCatalogue(benchmark::State& state) {
     database();
     ConClass con;

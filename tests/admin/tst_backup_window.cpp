@@ -8,6 +8,7 @@
 #include "common/volumes.h"
 #include "db/database_events.h"
 #include "estimation/frm_estimators_driver.h"
+#include "support/chooser_clicks.h"
 #include "support/gui_driver.h"
 #include "support/scripted_volumes.h"
 
@@ -34,27 +35,6 @@ using namespace quorva;
 using backup_fixtures::read_bytes;
 
 namespace {
-
-// Clicks a folder of the chooser's tree as a user does: opening the folders above it first.
-void click_folder(QTreeView* tree, const QString& path) {
-    auto* proxy = qobject_cast<QSortFilterProxyModel*>(tree->model());
-    auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QModelIndex index = proxy->mapFromSource(files->index(path));
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("the tree does not show ") + path));
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        tree->expand(above);
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-}
-
-void click_file(QListView* list, const QString& path) {
-    auto* files = qobject_cast<QFileSystemModel*>(list->model());
-    const QModelIndex index = files->index(path);
-    QVERIFY2(index.isValid() && index.parent() == list->rootIndex(),
-             qPrintable(QStringLiteral("the list does not show ") + path));
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-}
 
 // The timer is the test's: it no longer ticks by itself, and the test calls the ticks.
 void take_over_timer(frm_backup& window) {

@@ -2,6 +2,7 @@
 // starts, how it refuses a volume that cannot be read, and the paths it reports.
 #include "common/folder_chooser.h"
 #include "common/volumes.h"
+#include "support/chooser_clicks.h"
 #include "support/gui_driver.h"
 #include "support/scripted_volumes.h"
 
@@ -47,28 +48,6 @@ QString path_of(const QTreeView* tree, const QModelIndex& index) {
 
 QString folder_of(const QListView* list) {
     return qobject_cast<const QFileSystemModel*>(list->model())->filePath(list->rootIndex());
-}
-
-// Clicks a folder of the tree as a user does: opening the folders above it, then clicking it.
-void click_folder(QTreeView* tree, const QString& path) {
-    auto* proxy = qobject_cast<QSortFilterProxyModel*>(tree->model());
-    auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QModelIndex index = proxy->mapFromSource(files->index(path));
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("the tree does not show ") + path));
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        tree->expand(above);
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-}
-
-// Clicks a file of the file list.
-void click_file(QListView* list, const QString& path) {
-    auto* files = qobject_cast<QFileSystemModel*>(list->model());
-    const QModelIndex index = files->index(path);
-    QVERIFY2(index.isValid() && index.parent() == list->rootIndex(),
-             qPrintable(QStringLiteral("the list does not show ") + path));
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "scheduling/phase_plan.h"
 #include "scheduling/schedule.h"
 #include "scheduling/xlsx_writer.h"
+#include "support/chooser_clicks.h"
 #include "support/gui_driver.h"
 #include "support/scripted_volumes.h"
 #include "tst_xlsx_support.h"
@@ -220,15 +221,7 @@ void TestExportWindow::open_choice() {
 }
 
 void TestExportWindow::choose_folder(const QString& path) {
-    auto* tree = f_->driver.find<QTreeView>(QStringLiteral("Dir1"));
-    auto* proxy = qobject_cast<QSortFilterProxyModel*>(tree->model());
-    auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QModelIndex index = proxy->mapFromSource(files->index(path));
-    QVERIFY2(index.isValid(), qPrintable(QStringLiteral("the tree does not show ") + path));
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        tree->expand(above);
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    click_folder(f_->driver.find<QTreeView>(QStringLiteral("Dir1")), path);
     QCOMPARE(window_->detailed->export_controls->folder(), path);
 }
 
