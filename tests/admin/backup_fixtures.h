@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/delivery.h"
+#include "support/test_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -79,11 +80,6 @@ inline QStringList rows_of(const QString& file, const QString& sql) {
     return rows;
 }
 
-inline QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline bool write_bytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -106,7 +102,7 @@ inline QStringList listing(const QString& folder) {
             entry += QStringLiteral(" %1 %2")
                          .arg(info.size())
                          .arg(QString::fromLatin1(
-                             QCryptographicHash::hash(read_bytes(path), QCryptographicHash::Sha1)
+                             QCryptographicHash::hash(read_file(path), QCryptographicHash::Sha1)
                                  .toHex()));
         entries << entry;
     }
@@ -237,7 +233,7 @@ inline QString make_bad_database(const QString& kind, const QString& folder) {
         made = quorva_with({QStringLiteral("alter table tqmxv_component drop column fqm_xv_dets")});
     } else if (kind.startsWith(QStringLiteral("truncated"))) {
         if (quorva_with({})) {
-            const QByteArray whole = read_bytes(path);
+            const QByteArray whole = read_file(path);
             const qsizetype page = 4096;
             qsizetype cut = (whole.size() / 2) / page * page;
             if (kind.endsWith(QStringLiteral("inside a page")))

@@ -148,7 +148,7 @@ void TestBackupRestore::restoreRefusesSource() {
         source = make_bad_database(kind, live.files);
         QVERIFY2(!source.isEmpty(), "the fixture could not be made");
     }
-    const QByteArray bytes = read_bytes(live.file);
+    const QByteArray bytes = read_file(live.file);
     const QStringList everything = listing(live.dir.path());
 
     const SqlResult result = restore_database(live.con.cn(), source);
@@ -158,7 +158,7 @@ void TestBackupRestore::restoreRefusesSource() {
     QVERIFY2(result.error.contains(QStringLiteral("left untouched")), qPrintable(result.error));
     // The database byte for byte, nothing beside it, the source as it was, and the window's
     // connection still working.
-    QCOMPARE(read_bytes(live.file), bytes);
+    QCOMPARE(read_file(live.file), bytes);
     QCOMPARE(listing(live.dir.path()), everything);
     QCOMPARE(select_value(live.con.cn(), QStringLiteral("select fqm_xv_project_id from project"))
                  .value.toString(),
@@ -182,7 +182,7 @@ void TestBackupRestore::writeAheadLogSourceIsRestoredAndTheDatabaseStaysInRollba
     QCOMPARE(project_ids(live.file), (QStringList{QStringLiteral("new"), QStringLiteral("wal")}));
     QCOMPARE(component_modules(live.file), QStringList{QStringLiteral("new|30")});
     // Still the rollback journal, in the file's header and for the connection, and nothing beside.
-    const QByteArray header = read_bytes(live.file).left(100);
+    const QByteArray header = read_file(live.file).left(100);
     QCOMPARE(int(header.at(18)), 1);
     QCOMPARE(int(header.at(19)), 1);
     QCOMPARE(select_value(live.con.cn(), QStringLiteral("PRAGMA journal_mode")).value.toString(),
@@ -209,14 +209,14 @@ void TestBackupRestore::busyDatabaseIsReportedAndLeftAsItWas() {
         HeldConnection other(live.file);
         for (const QString& statement : hold)
             QVERIFY(other.exec(statement));
-        const QByteArray bytes = read_bytes(live.file);
+        const QByteArray bytes = read_file(live.file);
         RestoreOptions options;
         options.busy_wait = 200ms;
         const SqlResult result = restore_database(live.con.cn(), source, options);
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(QStringLiteral("in use, nothing was restored")),
                  qPrintable(result.error));
-        QCOMPARE(read_bytes(live.file), bytes);
+        QCOMPARE(read_file(live.file), bytes);
         QVERIFY(other.exec(QStringLiteral("rollback")));
     }
     QCOMPARE(project_ids(live.file), QStringList{QStringLiteral("old")});

@@ -32,7 +32,6 @@
 #include <memory>
 
 using namespace quorva;
-using backup_fixtures::read_bytes;
 
 namespace {
 

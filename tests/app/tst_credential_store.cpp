@@ -1,5 +1,6 @@
 #include "app/credential_store.h"
 #include "support/test_app_folder.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,17 +26,6 @@ StoredCredential stored(const QString& userId, const QString& password) {
     if (!hashes.contains(password))
         hashes.insert(password, hash_password(password));
     return {userId, hashes.value(password)};
-}
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 mode_t file_mode(const QString& path) {
@@ -257,7 +247,7 @@ void TestCredentialStore::fileHoldsNoPassword() {
     TestAppFolder folder;
     const CredentialStore store;
     QVERIFY(store.write(QStringLiteral("ADMIN"), password));
-    const QByteArray bytes = file_bytes(store.file());
+    const QByteArray bytes = read_file(store.file());
     QVERIFY(!bytes.isEmpty());
     QVERIFY(bytes.contains("ADMIN"));
     for (const QByteArray& form :

@@ -3,6 +3,7 @@
 #include "app/database_at_start.h"
 #include "db/conclass.h"
 #include "db/sql.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,6 @@
 using namespace quorva;
 
 namespace {
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // An SQLite file of another program: a table of its own and nothing of ours.
 void write_foreign_database(const QString& path) {
@@ -60,9 +50,9 @@ void TestDatabaseAtStart::ourDatabasePasses() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velmo.mdb"));
     QVERIFY(!prepare_database_at_start(path));
-    const QByteArray delivered = file_bytes(path);
+    const QByteArray delivered = read_file(path);
     QCOMPARE(prepare_database_at_start(path), std::nullopt);
-    QCOMPARE(file_bytes(path), delivered);
+    QCOMPARE(read_file(path), delivered);
 }
 
 void TestDatabaseAtStart::filesThatAreNotOursAreNamedAndLeftUntouched_data() {
@@ -91,10 +81,10 @@ void TestDatabaseAtStart::filesThatAreNotOursAreNamedAndLeftUntouched() {
         write_foreign_database(path);
     } else {
         QVERIFY(!prepare_database_at_start(path));
-        const QByteArray whole = file_bytes(path);
+        const QByteArray whole = read_file(path);
         write_file(path, whole.left(whole.size() / 2));
     }
-    const QByteArray before = file_bytes(path);
+    const QByteArray before = read_file(path);
     const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
 
     const std::optional<QString> message = prepare_database_at_start(path);
@@ -103,7 +93,7 @@ void TestDatabaseAtStart::filesThatAreNotOursAreNamedAndLeftUntouched() {
     QVERIFY2(message->contains(QStringLiteral("left untouched")), qPrintable(*message));
     if (!reason.isEmpty())
         QVERIFY2(message->contains(reason), qPrintable(*message));
-    QCOMPARE(file_bytes(path), before);
+    QCOMPARE(read_file(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
 }
 

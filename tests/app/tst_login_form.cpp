@@ -2,6 +2,7 @@
 #include "app/login_form.h"
 #include "common/app_paths.h"
 #include "support/gui_driver.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +21,6 @@ namespace {
 
 const QString kStoredId = QStringLiteral("ADMIN");
 const QString kStoredPassword = QStringLiteral("Secret1");
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A login window and what it signalled.
 struct Login {
@@ -218,7 +214,7 @@ void TestLoginForm::outcomes() {
 void TestLoginForm::successAfterTwoFailures() {
     auto login = open_login();
     GuiDriver& d = f_->driver;
-    const QByteArray before = file_bytes(credential_path());
+    const QByteArray before = read_file(credential_path());
     d.type(QStringLiteral("txtpass"), QStringLiteral("wrong"));
     d.click(QStringLiteral("cmdlogin"));
     d.type(QStringLiteral("txtuserid"), QStringLiteral("nobody"));
@@ -232,7 +228,7 @@ void TestLoginForm::successAfterTwoFailures() {
     d.click(QStringLiteral("cmdlogin"));
     QCOMPARE(login->admitted.count(), 1);
     QCOMPARE(f_->messages.shown().size(), 2);
-    QCOMPARE(file_bytes(credential_path()), before); // a login writes nothing
+    QCOMPARE(read_file(credential_path()), before); // a login writes nothing
 }
 
 void TestLoginForm::failureKeepsTypedTextWhenWindowComesBack() {
@@ -362,7 +358,7 @@ void TestLoginForm::firstUserIsStoredAndAdmitted() {
     const QString file = credential_path();
     QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
-    const QByteArray bytes = file_bytes(file);
+    const QByteArray bytes = read_file(file);
     QVERIFY(!bytes.contains("Open Sesame"));
     QVERIFY(!bytes.contains("Sesame"));
     const CredentialRead read = CredentialStore().read();
@@ -425,7 +421,7 @@ void TestLoginForm::damagedCredentialAdmitsNobody() {
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
     QCOMPARE(login->admitted.count(), 0);
-    QCOMPARE(file_bytes(credential_path()), garbage);
+    QCOMPARE(read_file(credential_path()), garbage);
 }
 
 QTEST_MAIN(TestLoginForm)

@@ -2,6 +2,7 @@
 #include "db/sql.h"
 #include "support/scripted_messages.h"
 #include "support/test_app_folder.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +27,6 @@ QList<QStringList> component_index_columns(const QSqlDatabase& db) {
         indexes << columns;
     }
     return indexes;
-}
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -191,7 +187,7 @@ void TestConClass::otherProgramsFileIsOpenedUnchanged() {
         }
         QSqlDatabase::removeDatabase(name);
     }
-    const QByteArray before = file_bytes(file);
+    const QByteArray before = read_file(file);
 
     ConClass con(file);
     QVERIFY(con.conopen());
@@ -201,7 +197,7 @@ void TestConClass::otherProgramsFileIsOpenedUnchanged() {
     QCOMPARE(indexes.value.toInt(), 0);
     con.conclose();
     con.release();
-    QCOMPARE(file_bytes(file), before);
+    QCOMPARE(read_file(file), before);
     QVERIFY(messages.shown().isEmpty());
 }
 

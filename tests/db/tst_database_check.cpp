@@ -129,7 +129,7 @@ void TestDatabaseCheck::crashedTransactionIsCheckedAsRecoveredAndLeftInPlace() {
     QTemporaryDir dir;
     const QString live = file_in(dir);
     QCOMPARE(make_quorva_database(live, 3000, QStringLiteral("old")), QString());
-    const QByteArray committed = read_bytes(live);
+    const QByteArray committed = read_file(live);
     const QString crashed = file_in(dir, QStringLiteral("crashed.mdb"));
     {
         // A small cache makes SQLite write changed pages into the file before the commit, with
@@ -143,10 +143,10 @@ void TestDatabaseCheck::crashedTransactionIsCheckedAsRecoveredAndLeftInPlace() {
             QFile::copy(live + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
         QVERIFY(held.exec(QStringLiteral("rollback")));
     }
-    QVERIFY2(read_bytes(crashed) != committed, "the transaction did not reach the file");
+    QVERIFY2(read_file(crashed) != committed, "the transaction did not reach the file");
     if (headerAhead) {
         // A page count beyond the end of the file, marked valid; the journal holds the old page 1.
-        QByteArray bytes = read_bytes(crashed);
+        QByteArray bytes = read_file(crashed);
         const quint32 pages = quint32(bytes.size() / 4096 + 8);
         for (int i = 0; i < 4; ++i) {
             bytes[28 + i] = char(pages >> (24 - 8 * i));
@@ -190,7 +190,7 @@ void TestDatabaseCheck::damagedPageIsFoundByTheIntegrityCheck() {
     QTemporaryDir dir;
     const QString path = file_in(dir);
     QCOMPARE(make_quorva_database(path, 3000, QStringLiteral("old")), QString());
-    QByteArray bytes = read_bytes(path);
+    QByteArray bytes = read_file(path);
     const qsizetype page = 4096;
     QVERIFY(bytes.size() > 10 * page);
     // The header of a page of the component table, well away from the schema on page 1.
@@ -201,7 +201,7 @@ void TestDatabaseCheck::damagedPageIsFoundByTheIntegrityCheck() {
     const DatabaseCheck check = check_database(path, CheckDepth::Integrity);
     QCOMPARE(check.problem, DatabaseProblem::Damaged);
     QCOMPARE(check.reason(), QStringLiteral("the database is damaged"));
-    QCOMPARE(read_bytes(path), bytes);
+    QCOMPARE(read_file(path), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseCheck)

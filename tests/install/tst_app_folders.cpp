@@ -4,6 +4,7 @@
 #include "db/delivery.h"
 #include "scheduling/export_schedule.h"
 #include "support/gui_driver.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,10 @@ using namespace quorva;
 
 namespace {
 
-void write_file(const QString& path, const QByteArray& contents) {
+// Writes the file, making the folders above it first.
+void write_file_in_place(const QString& path, const QByteArray& contents) {
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    write_file(path, contents);
 }
 
 // An installation under a temporary prefix: bin/ for the program, the shared folder with its
@@ -41,8 +36,9 @@ struct Installation {
         QDir().mkpath(bin);
         QDir().mkpath(reference);
         deliver_database(QDir(reference).filePath(kDatabaseFileName));
-        write_file(QDir(reference).filePath(kSpreadsheetTemplateFileName), "reference template");
-        write_file(QDir(reference).filePath(kUserGuideFileName), "<p>guide</p>");
+        write_file_in_place(QDir(reference).filePath(kSpreadsheetTemplateFileName),
+                            "reference template");
+        write_file_in_place(QDir(reference).filePath(kUserGuideFileName), "<p>guide</p>");
     }
     AppFolders folders() const { return {data, reference, true}; }
     QString in_data(const QString& name) const { return QDir(data).filePath(name); }
@@ -115,9 +111,9 @@ void TestAppFolders::folderRule() {
     const QString user = root.filePath(QStringLiteral("home/.local/share/Quorva"));
     QVERIFY(shared.startsWith(root.filePath(QStringLiteral("prefix/"))));
     for (const QString& name : beside)
-        write_file(QDir(bin).filePath(name), "x");
+        write_file_in_place(QDir(bin).filePath(name), "x");
     for (const QString& name : reference)
-        write_file(QDir(shared).filePath(name), "x");
+        write_file_in_place(QDir(shared).filePath(name), "x");
     QDir().mkpath(bin);
     if (!writable)
         QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -197,9 +193,9 @@ void TestAppFolders::userFilesAreNeverReplaced() {
         QVERIFY(QFile::remove(inst.in_data(kSpreadsheetTemplateFileName)));
         QVERIFY(QFile::link(gone, inst.in_data(kSpreadsheetTemplateFileName)));
     } else {
-        write_file(inst.in_data(kSpreadsheetTemplateFileName), "the user's template");
+        write_file_in_place(inst.in_data(kSpreadsheetTemplateFileName), "the user's template");
     }
-    write_file(inst.in_data(kDatabaseFileName), "the user's data");
+    write_file_in_place(inst.in_data(kDatabaseFileName), "the user's data");
 
     QVERIFY(!prepare_app_folder(inst.folders()));
 
@@ -223,7 +219,7 @@ void TestAppFolders::missingReferenceFileIsLeftToTheProgram() {
 void TestAppFolders::dataFolderThatCannotBeMadeIsReported() {
     Installation inst;
     // A file where the data folder's parent should be.
-    write_file(QFileInfo(inst.data).absolutePath(), "not a folder");
+    write_file_in_place(QFileInfo(inst.data).absolutePath(), "not a folder");
     const auto problem = prepare_app_folder(inst.folders());
     QVERIFY(problem);
     QVERIFY2(problem->contains(inst.data), qPrintable(*problem));

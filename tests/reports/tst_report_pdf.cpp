@@ -5,6 +5,7 @@
 #include "reports/report_engine.h"
 #include "reports/report_painter.h"
 #include "reports/report_requests.h"
+#include "support/pdf_text.h"
 #include "support/test_app_folder.h"
 
 #include <QProcess>
@@ -15,24 +16,6 @@ using namespace quorva;
 using namespace report_seed;
 
 namespace {
-
-// The text of a PDF file as poppler reads it, pages separated by form feeds, each run of blanks
-// made one blank.
-QString pdf_text(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(reader.errorString());
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
-    for (QString& page : pages) {
-        QStringList lines = page.split(u'\n');
-        for (QString& line : lines)
-            line = line.simplified();
-        page = lines.join(u'\n');
-    }
-    return pages.join(u'\f');
-}
 
 PreparedReport prepared(const ReportRequest& request) {
     ReportEngine engine;

@@ -7,6 +7,7 @@
 #include "reports/report_preview.h"
 #include "reports/report_previews.h"
 #include "support/gui_driver.h"
+#include "support/pdf_text.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -43,24 +44,6 @@ QString item_text(const ReportPreview* preview, const QString& name) {
         if (placed.item->name == name)
             return placed.text;
     return QStringLiteral("<no %1>").arg(name);
-}
-
-// The text of a PDF file as poppler reads it, pages separated by form feeds, each run of blanks
-// made one blank.
-QString pdf_text(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(reader.errorString());
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
-    for (QString& page : pages) {
-        QStringList lines = page.split(u'\n');
-        for (QString& line : lines)
-            line = line.simplified();
-        page = lines.join(u'\n');
-    }
-    return pages.join(u'\f');
 }
 
 // Fails the test unless every expected line is part of one line of the text.

@@ -2,6 +2,7 @@
 #include "scheduling/export_schedule.h"
 #include "scheduling/export_template.h"
 #include "scheduling/xlsx_writer.h"
+#include "support/test_files.h"
 #include "tst_xlsx_support.h"
 
 #include <QDirIterator>
@@ -75,30 +76,6 @@ Expected expected_export(const QList<ExportRow>& plan) {
                            {QStringLiteral("C"), 10}, {QStringLiteral("D"), 10},
                            {QStringLiteral("E"), 11}, {QStringLiteral("F"), 15}};
     return expected;
-}
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Every file and folder under a folder, with the files' bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(folder).relativeFilePath(path);
-        entries.insert(name, it.fileInfo().isDir() ? QByteArray("<folder>") : read_file(path));
-    }
-    return entries;
 }
 
 // A temporary root holding the application folder with the delivered template and an empty

@@ -16,6 +16,7 @@
 #include "support/chooser_clicks.h"
 #include "support/gui_driver.h"
 #include "support/scripted_volumes.h"
+#include "support/test_files.h"
 #include "tst_xlsx_support.h"
 
 #include <QComboBox>
@@ -48,30 +49,6 @@ const QString kNotExported = QStringLiteral("The schedule was not exported.");
 const QStringList kHeading{QStringLiteral("Activity"),    QStringLiteral("Duration"),
                            QStringLiteral("Start Date"),  QStringLiteral("End Date"),
                            QStringLiteral("Predecessor"), QStringLiteral("Resources")};
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Every file and folder under a folder, with the files' bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(QDir(folder).relativeFilePath(path),
-                       it.fileInfo().isDir() ? QByteArray("<folder>") : read_file(path));
-    }
-    return entries;
-}
 
 // The cells a row of the list stands for in the sheet, read from what the list shows: the
 // activity, the duration as a number, the dates as texts, the predecessor as a number when it is

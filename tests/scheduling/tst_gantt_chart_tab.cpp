@@ -11,6 +11,7 @@
 #include "scheduling/phase_plan.h"
 #include "scheduling/schedule.h"
 #include "support/gui_driver.h"
+#include "support/pdf_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,15 +118,6 @@ ReportPreview* chart_preview() {
             preview && preview->isVisible() && preview->report_name() == kGanttChartReport)
             return preview;
     return nullptr;
-}
-
-QString pdf_first_page(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -459,7 +451,7 @@ void TestGanttChartTab::exportPdf() {
         QVERIFY(fixture_->messages.last_text().startsWith(
             QStringLiteral("The chart could not be exported.")));
     if (written) {
-        const QString text = pdf_first_page(path);
+        const QString text = pdf_pages(path).value(0);
         QVERIFY2(text.contains(QStringLiteral("Page 1 of 2")) && text.contains(kOrganisation) &&
                      text.contains(QStringLiteral("Requirements Analysis")),
                  qPrintable(text.left(300)));

@@ -7,6 +7,7 @@
 #include "reports/report_painter.h"
 #include "scheduling/gantt_drawing.h"
 #include "scheduling/schedule_store.h"
+#include "support/pdf_text.h"
 #include "support/test_app_folder.h"
 
 #include <QPageLayout>
@@ -25,21 +26,6 @@ const QString kProject = QStringLiteral("Library");
 const QSizeF kA4Landscape(841.8898, 595.2756);
 const QSizeF kLetterLandscape(792, 612);
 const double kTolerance = 1e-6;
-
-// The text of a PDF file as poppler reads it, one entry per page, each run of blanks made one.
-QStringList pdf_pages(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed: %1>").arg(reader.errorString())};
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString& page : pages)
-        page = page.simplified();
-    return pages;
-}
 
 // The texts of a page's items of that name, in order.
 QStringList texts(const ReportPage& page, const QString& name) {
