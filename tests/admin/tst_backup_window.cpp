@@ -25,7 +25,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -78,32 +77,16 @@ private:
     frm_changedir* browse(frm_backup& window, const QString& button);
 
     std::unique_ptr<GuiFixture> f_;
-    std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<ScriptedVolumes> volumes_;
-    QString home_;
-    QString saves_;
-    QString bad_;
+    std::unique_ptr<ScriptedDisk> disk_;
 };
 
 void TestBackupWindow::init() {
     f_ = std::make_unique<GuiFixture>();
-    disk_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(disk_->isValid());
-    home_ = disk_->filePath(QStringLiteral("home"));
-    saves_ = home_ + QStringLiteral("/Saves");
-    bad_ = disk_->filePath(QStringLiteral("bad"));
-    QVERIFY(QDir().mkpath(saves_));
-    QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<ScriptedVolumes>();
-    volumes_->listed = {{QStringLiteral("/"), QStringLiteral("System")},
-                        {disk_->path(), QStringLiteral("Data")},
-                        {bad_, QStringLiteral("Broken")}};
-    volumes_->unreadable = {bad_};
-    volumes_->home = home_;
+    disk_ = std::make_unique<ScriptedDisk>(QStringLiteral("Saves"));
+    QVERIFY(disk_->made);
 }
 
 void TestBackupWindow::cleanup() {
-    volumes_.reset();
     disk_.reset();
     f_.reset();
 }
@@ -179,7 +162,7 @@ void TestBackupWindow::quotedTextsOfTheWindows() {
     expected.append({QStringLiteral("information"), QStringLiteral("select the Destination Path")});
     chooser->Drive1->setCurrentIndex(2);
     expected.append({QStringLiteral("Quorva"), QStringLiteral("Wrong Drive Selected")});
-    GuiDriver::type(chooser->txt_destname, bad_ + QStringLiteral("/Velmo.mdb"));
+    GuiDriver::type(chooser->txt_destname, disk_->bad + QStringLiteral("/Velmo.mdb"));
     GuiDriver::click(chooser->cmd_ok);
     expected.append({QStringLiteral("Quorva"), QStringLiteral("Invalid Drive Selected")});
     GuiDriver::click(chooser->cmd_cancel);
@@ -210,7 +193,7 @@ void TestBackupWindow::progressBarRunsOneStepPerTick() {
     QCOMPARE(bar->maximum(), 100);
     QVERIFY(bar->isHidden());
 
-    const QString destination = saves_ + QStringLiteral("/Velmo.mdb");
+    const QString destination = disk_->work + QStringLiteral("/Velmo.mdb");
     f_->driver.type(QStringLiteral("txt_destname"), destination);
     f_->driver.click(QStringLiteral("cmd_backup"));
     QVERIFY(QFile::exists(destination));
@@ -273,7 +256,7 @@ void TestBackupWindow::enterInABoxRunsItsOwnOperation() {
     f_->folder.exec(QStringLiteral("insert into project (fqm_xv_project_id, fqm_xv_project_name, "
                                    "fqm_et_est_tech) values ('P1', 'Payroll', 'Function Points')"));
     // A typed path is used as typed, whatever its file name.
-    const QString destination = saves_ + QStringLiteral("/copy of the estimates.bak");
+    const QString destination = disk_->work + QStringLiteral("/copy of the estimates.bak");
 
     auto window = open_window();
     window->txt_destname->setText(destination);
@@ -396,8 +379,8 @@ void TestBackupWindow::chooserFolderModeFillsTheDestination() {
     f_->driver.choose(chooser->Drive1, QStringLiteral("/  [System]"));
     QCOMPARE(chooser->txt_destname->text(), QStringLiteral("/Velmo.mdb"));
     f_->driver.choose(chooser->Drive1, disk_->path() + QStringLiteral("  [Data]"));
-    click_folder(chooser->Dir1, saves_);
-    const QString backup = saves_ + QStringLiteral("/Velmo.mdb");
+    click_folder(chooser->Dir1, disk_->work);
+    const QString backup = disk_->work + QStringLiteral("/Velmo.mdb");
     QCOMPARE(chooser->txt_destname->text(), backup);
     GuiDriver::click(chooser->cmd_ok);
     QTRY_VERIFY(!window->chooser()); // closed and gone
@@ -409,7 +392,7 @@ void TestBackupWindow::chooserFolderModeFillsTheDestination() {
     f_->folder.exec(QStringLiteral("insert into project (fqm_xv_project_id, fqm_xv_project_name, "
                                    "fqm_et_est_tech) values ('P2', 'Later', 'Function Points')"));
     chooser = browse(*window, QStringLiteral("cmd_browse_backup"));
-    click_folder(chooser->Dir1, saves_);
+    click_folder(chooser->Dir1, disk_->work);
     GuiDriver::click(chooser->cmd_ok);
     f_->driver.click(QStringLiteral("cmd_backup"));
     QVERIFY(f_->messages.shown().isEmpty());
@@ -419,23 +402,24 @@ void TestBackupWindow::chooserFolderModeFillsTheDestination() {
 }
 
 void TestBackupWindow::chooserFileModeFillsTheSource() {
-    QVERIFY(backup_fixtures::make_quorva_database(saves_ + QStringLiteral("/Velmo.mdb"), 2,
+    QVERIFY(backup_fixtures::make_quorva_database(disk_->work + QStringLiteral("/Velmo.mdb"), 2,
                                                   QStringLiteral("Saved"))
                 .isEmpty());
-    QVERIFY(backup_fixtures::write_bytes(saves_ + QStringLiteral("/readme.txt"), "another file"));
+    QVERIFY(
+        backup_fixtures::write_bytes(disk_->work + QStringLiteral("/readme.txt"), "another file"));
     auto window = open_window();
     window->txt_destname->setText(QStringLiteral("/kept/destination"));
     frm_changedir* chooser = browse(*window, QStringLiteral("cmd_browse_restore"));
     QVERIFY(chooser->File1->isVisible());
     QVERIFY(chooser->lbl_file->isVisible());
 
-    click_folder(chooser->Dir1, saves_);
+    click_folder(chooser->Dir1, disk_->work);
     QVERIFY(chooser->txt_destname->text().isEmpty()); // a folder alone gives no path
     // Any file of the folder gives the folder's database file, not the file clicked.
-    click_file(chooser->File1, saves_ + QStringLiteral("/readme.txt"));
-    QCOMPARE(chooser->txt_destname->text(), saves_ + QStringLiteral("/Velmo.mdb"));
+    click_file(chooser->File1, disk_->work + QStringLiteral("/readme.txt"));
+    QCOMPARE(chooser->txt_destname->text(), disk_->work + QStringLiteral("/Velmo.mdb"));
     GuiDriver::click(chooser->cmd_ok);
-    QCOMPARE(window->txt_restore->text(), saves_ + QStringLiteral("/Velmo.mdb"));
+    QCOMPARE(window->txt_restore->text(), disk_->work + QStringLiteral("/Velmo.mdb"));
     QCOMPARE(window->txt_destname->text(), QStringLiteral("/kept/destination"));
 
     f_->driver.click(QStringLiteral("cmd_restore"));
@@ -455,7 +439,7 @@ void TestBackupWindow::chooserCancelEmptiesTheDestination() {
     window->txt_destname->setText(QStringLiteral("/typed/destination.mdb"));
     window->txt_restore->setText(QStringLiteral("/typed/source.mdb"));
     frm_changedir* chooser = this->browse(*window, browse);
-    chooser->txt_destname->setText(saves_ + QStringLiteral("/Velmo.mdb"));
+    chooser->txt_destname->setText(disk_->work + QStringLiteral("/Velmo.mdb"));
     GuiDriver::click(chooser->cmd_cancel);
     QTRY_VERIFY(!window->chooser());
     QVERIFY(window->txt_destname->text().isEmpty());
@@ -505,7 +489,7 @@ void TestBackupWindow::unreadableVolumes() {
 
     // A path typed onto that volume is not handed over.
     f_->messages.clear();
-    GuiDriver::type(chooser->txt_destname, bad_ + QStringLiteral("/Velmo.mdb"));
+    GuiDriver::type(chooser->txt_destname, disk_->bad + QStringLiteral("/Velmo.mdb"));
     GuiDriver::click(chooser->cmd_ok);
     QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral("Invalid Drive Selected")});
     QVERIFY(chooser->isVisible());
@@ -521,7 +505,7 @@ void TestBackupWindow::restoreThroughTheWindowsShowsTheBackedUpEstimate() {
 
     // Back up, as a user would: the window, a typed path, the button.
     auto window = open_window();
-    const QString backup = saves_ + QStringLiteral("/Velmo.mdb");
+    const QString backup = disk_->work + QStringLiteral("/Velmo.mdb");
     f_->driver.type(QStringLiteral("txt_destname"), backup);
     f_->driver.click(QStringLiteral("cmd_backup"));
     QVERIFY(QFile::exists(backup));

@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -74,30 +73,19 @@ private:
     std::unique_ptr<FolderChooser> open_chooser(bool with_files);
 
     std::unique_ptr<GuiFixture> f_;
-    std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<ScriptedVolumes> volumes_;
-    QString home_;
-    QString bad_;
+    std::unique_ptr<ScriptedDisk> disk_;
 };
 
 void TestFolderChooser::init() {
     f_ = std::make_unique<GuiFixture>();
-    disk_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(disk_->isValid());
-    home_ = disk_->filePath(QStringLiteral("home"));
-    bad_ = disk_->filePath(QStringLiteral("bad"));
-    QVERIFY(QDir().mkpath(home_ + QStringLiteral("/Saves")));
-    QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<ScriptedVolumes>();
-    volumes_->listed = {{bad_, QStringLiteral("Broken")},
-                        {disk_->path(), QStringLiteral("Data")},
-                        {QStringLiteral("/"), QStringLiteral("System")}};
-    volumes_->unreadable = {bad_};
-    volumes_->home = home_;
+    disk_ = std::make_unique<ScriptedDisk>(QStringLiteral("Saves"));
+    QVERIFY(disk_->made);
+    disk_->volumes.listed = {{disk_->bad, QStringLiteral("Broken")},
+                             {disk_->path(), QStringLiteral("Data")},
+                             {QStringLiteral("/"), QStringLiteral("System")}};
 }
 
 void TestFolderChooser::cleanup() {
-    volumes_.reset();
     disk_.reset();
     f_.reset();
 }
@@ -157,7 +145,7 @@ void TestFolderChooser::pathRules() {
 }
 
 void TestFolderChooser::systemVolumesStartWithTheRoot() {
-    volumes_.reset(); // the system's own volumes
+    Volumes::install(nullptr); // the system's own volumes
     Volumes& system = Volumes::current();
     const QList<Volume> listed = volumes_in_list_order(system.mounted(), system.home_folder());
     QVERIFY(!listed.isEmpty());
@@ -173,15 +161,15 @@ void TestFolderChooser::startsOnTheHomeVolumeInTheHomeFolder() {
 
     QCOMPARE(GuiDriver::entries(chooser->Drive1),
              (QStringList{QStringLiteral("/  [System]"), disk_->path() + QStringLiteral("  [Data]"),
-                          bad_ + QStringLiteral("  [Broken]")}));
+                          disk_->bad + QStringLiteral("  [Broken]")}));
     QCOMPARE(chooser->Drive1->currentIndex(), 1);
-    QCOMPARE(chooser->folder(), home_);
-    QCOMPARE(path_of(chooser->Dir1, chooser->Dir1->currentIndex()), home_);
+    QCOMPARE(chooser->folder(), disk_->home);
+    QCOMPARE(path_of(chooser->Dir1, chooser->Dir1->currentIndex()), disk_->home);
     // The tree of a volume shows its root at the top and nothing beside it.
     const QModelIndex top = chooser->Dir1->model()->index(0, 0, chooser->Dir1->rootIndex());
     QCOMPARE(path_of(chooser->Dir1, top), disk_->path());
     QCOMPARE(chooser->Dir1->model()->rowCount(chooser->Dir1->rootIndex()), 1);
-    QCOMPARE(folder_of(chooser->File1), home_);
+    QCOMPARE(folder_of(chooser->File1), disk_->home);
     QVERIFY(folders.isEmpty()); // starting is not a change
 }
 
@@ -214,23 +202,23 @@ void TestFolderChooser::eachVolumeKeepsItsFolder() {
     auto chooser = open_chooser(false);
     QSignalSpy folders(chooser.get(), &FolderChooser::folder_changed);
     QSignalSpy changed(chooser.get(), &FolderChooser::drive_changed);
-    click_folder(chooser->Dir1, home_ + QStringLiteral("/Saves"));
+    click_folder(chooser->Dir1, disk_->home + QStringLiteral("/Saves"));
     f_->driver.choose(chooser->Drive1, QStringLiteral("/  [System]"));
     QCOMPARE(chooser->folder(), QStringLiteral("/"));
     f_->driver.choose(chooser->Drive1, disk_->path() + QStringLiteral("  [Data]"));
-    QCOMPARE(chooser->folder(), home_ + QStringLiteral("/Saves"));
+    QCOMPARE(chooser->folder(), disk_->home + QStringLiteral("/Saves"));
 
     QStringList reported;
     for (const QList<QVariant>& signal : folders)
         reported << signal.first().toString();
-    QCOMPARE(reported, (QStringList{home_ + QStringLiteral("/Saves"), QStringLiteral("/"),
-                                    home_ + QStringLiteral("/Saves")}));
+    QCOMPARE(reported, (QStringList{disk_->home + QStringLiteral("/Saves"), QStringLiteral("/"),
+                                    disk_->home + QStringLiteral("/Saves")}));
     QCOMPARE(changed.size(), 2);
     QVERIFY(f_->messages.shown().isEmpty());
 }
 
 void TestFolderChooser::folderAndFileClicksReportTheirFolder() {
-    const QString saves = home_ + QStringLiteral("/Saves");
+    const QString saves = disk_->home + QStringLiteral("/Saves");
     QFile other(saves + QStringLiteral("/other.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();

@@ -28,7 +28,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSortFilterProxyModel>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <memory>
@@ -128,12 +127,8 @@ private:
     void hand_over(const QString& name, const QString& file);
 
     std::unique_ptr<GuiFixture> f_;
-    std::unique_ptr<QTemporaryDir> disk_;
-    std::unique_ptr<ScriptedVolumes> volumes_;
+    std::unique_ptr<ScriptedDisk> disk_;
     std::unique_ptr<Schedule> window_;
-    QString home_;
-    QString plans_;
-    QString bad_;
 };
 
 void TestExportWindow::initTestCase() {
@@ -144,24 +139,12 @@ void TestExportWindow::init() {
     f_ = std::make_unique<GuiFixture>();
     const TemplateDelivery delivered = deliver_export_template(export_template_path());
     QVERIFY2(delivered.ok && delivered.created, qPrintable(delivered.error));
-    disk_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(disk_->isValid());
-    home_ = disk_->filePath(QStringLiteral("home"));
-    plans_ = home_ + QStringLiteral("/Plans");
-    bad_ = disk_->filePath(QStringLiteral("bad"));
-    QVERIFY(QDir().mkpath(plans_));
-    QVERIFY(QDir().mkpath(bad_));
-    volumes_ = std::make_unique<ScriptedVolumes>();
-    volumes_->listed = {{QStringLiteral("/"), QStringLiteral("System")},
-                        {disk_->path(), QStringLiteral("Data")},
-                        {bad_, QStringLiteral("Broken")}};
-    volumes_->unreadable = {bad_};
-    volumes_->home = home_;
+    disk_ = std::make_unique<ScriptedDisk>(QStringLiteral("Plans"));
+    QVERIFY(disk_->made);
 }
 
 void TestExportWindow::cleanup() {
     window_.reset();
-    volumes_.reset();
     disk_.reset();
     f_.reset();
 }
@@ -264,7 +247,7 @@ void TestExportWindow::controlsOpenAndClose() {
     // the first button comes back alone.
     GuiDriver::press(Qt::Key_Return);
     QCOMPARE(last_message(ScriptedMessages::Kind::Information),
-             QStringLiteral("Excel file is created at - ") + home_ +
+             QStringLiteral("Excel file is created at - ") + disk_->home +
                  QStringLiteral("/Payroll.xlsx"));
     QVERIFY(choice_closed());
     QCOMPARE(GuiDriver::focused(), controls->cmd_exp_sch);
@@ -289,7 +272,7 @@ void TestExportWindow::exportNamesTheFileAfterTheProject() {
     QFETCH(QString, subfolder);
     QFETCH(QString, file);
     add_project(QStringLiteral("P1"), project);
-    const QString folder = home_ + u'/' + subfolder;
+    const QString folder = disk_->home + u'/' + subfolder;
     QVERIFY(QDir().mkpath(folder));
     open_window();
     export_to(folder);
@@ -343,9 +326,9 @@ void TestExportWindow::failuresKeepTheOlderFile() {
     open_window();
     // An older export of Payroll in the folder, and one where a step up would lead.
     f_->driver.choose(kProjects, QStringLiteral("Payroll"));
-    export_to(plans_);
-    QVERIFY(QFileInfo::exists(plans_ + QStringLiteral("/Payroll.xlsx")));
-    write_file(home_ + QStringLiteral("/Payroll.xlsx"), "an older export");
+    export_to(disk_->work);
+    QVERIFY(QFileInfo::exists(disk_->work + QStringLiteral("/Payroll.xlsx")));
+    write_file(disk_->home + QStringLiteral("/Payroll.xlsx"), "an older export");
     if (fault == Fault::RefusedName) {
         f_->driver.show_tab(kTabs, Schedule::kHighLevelTab);
         f_->driver.choose(kProjects, project);
@@ -365,18 +348,19 @@ void TestExportWindow::failuresKeepTheOlderFile() {
         break;
     }
     case Fault::FolderNotWritable:
-        QVERIFY(QFile::setPermissions(plans_, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(
+            QFile::setPermissions(disk_->work, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
         break;
     case Fault::DriveGone:
     case Fault::RefusedName:
         break;
     }
     open_choice();
-    choose_folder(plans_);
+    choose_folder(disk_->work);
     if (fault == Fault::DriveGone)
-        volumes_->unreadable.insert(disk_->path());
+        disk_->volumes.unreadable.insert(disk_->path());
     f_->messages.clear();
     const QMap<QString, QByteArray> before = snapshot(disk_->path());
     const QMap<QString, QByteArray> app_before = snapshot(f_->folder.path());
@@ -384,7 +368,7 @@ void TestExportWindow::failuresKeepTheOlderFile() {
     if (fault == Fault::FolderNotWritable && ::geteuid() == 0) {
         // The super-user writes into any folder: the export runs as an ordinary user instead, who
         // may read the template and the folders above the chosen one.
-        for (const QString& folder : {disk_->path(), home_, f_->folder.path()})
+        for (const QString& folder : {disk_->path(), disk_->home, f_->folder.path()})
             ::chmod(QFile::encodeName(folder).constData(), 0755);
         if (::seteuid(65534) != 0)
             QSKIP("cannot act as an ordinary user here");
@@ -393,7 +377,7 @@ void TestExportWindow::failuresKeepTheOlderFile() {
     } else {
         f_->driver.click(QStringLiteral("cmd_exp_go"));
     }
-    QFile::setPermissions(plans_,
+    QFile::setPermissions(disk_->work,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(f_->messages.shown().size(), 1);
@@ -430,18 +414,18 @@ void TestExportWindow::unreadableDriveIsRefused() {
     QTest::keyClick(drives, Qt::Key_Down);
     QCOMPARE(drives->currentIndex(), 1);
     QVERIFY(controls->cmd_exp_go->isEnabled());
-    choose_folder(plans_);
+    choose_folder(disk_->work);
     f_->driver.click(QStringLiteral("cmd_exp_go"));
-    QCOMPARE(f_->messages.last_text(), QStringLiteral("Excel file is created at - ") + plans_ +
+    QCOMPARE(f_->messages.last_text(), QStringLiteral("Excel file is created at - ") + disk_->work +
                                            QStringLiteral("/Payroll.xlsx"));
     QCOMPARE(f_->messages.shown().size(), 2);
 }
 
 void TestExportWindow::noProjectSelectedWritesNothing() {
     open_window();
-    write_file(plans_ + QStringLiteral("/Payroll.xlsx"), "an older export");
+    write_file(disk_->work + QStringLiteral("/Payroll.xlsx"), "an older export");
     const QMap<QString, QByteArray> before = snapshot(disk_->path());
-    export_to(plans_);
+    export_to(disk_->work);
     QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral("No project selected")});
     QCOMPARE(last_message(ScriptedMessages::Kind::Information),
              QStringLiteral("No project selected"));
@@ -469,9 +453,9 @@ void TestExportWindow::acceptanceThroughTheWindow() {
         format_short_date(QDate(2006, 1, 2)).remove(QRegularExpression(QStringLiteral("[^0-9]"))));
     QCOMPARE(start->date(), QDate(2006, 1, 2));
     GuiDriver::press(Qt::Key_Tab);
-    export_to(plans_);
+    export_to(disk_->work);
 
-    const QString path = plans_ + QStringLiteral("/Library.xlsx");
+    const QString path = disk_->work + QStringLiteral("/Library.xlsx");
     QCOMPARE(f_->messages.texts(),
              QStringList{QStringLiteral("Excel file is created at - ") + path});
     QCOMPARE(window_->detailed_plan().size(), 54);
@@ -501,11 +485,11 @@ void TestExportWindow::acceptanceThroughTheWindow() {
     hand_over(QStringLiteral("window_acceptance"), path);
 
     // Again into the same folder: the file is replaced, without a question, by the same file.
-    export_to(plans_);
+    export_to(disk_->work);
     QCOMPARE(f_->messages.shown().size(), 2);
     QCOMPARE(f_->messages.last_text(), QStringLiteral("Excel file is created at - ") + path);
     QCOMPARE(read_file(path), first);
-    QCOMPARE(snapshot(plans_).keys(), QStringList{QStringLiteral("Library.xlsx")});
+    QCOMPARE(snapshot(disk_->work).keys(), QStringList{QStringLiteral("Library.xlsx")});
 }
 
 // A holiday added meanwhile (in another window) reaches the file only with the next tab change,
@@ -513,18 +497,18 @@ void TestExportWindow::acceptanceThroughTheWindow() {
 void TestExportWindow::exportsThePlanOfTheLastTabChange() {
     add_project(QStringLiteral("P1"), QStringLiteral("Payroll"));
     open_window();
-    export_to(plans_);
-    const QString path = plans_ + QStringLiteral("/Payroll.xlsx");
+    export_to(disk_->work);
+    const QString path = disk_->work + QStringLiteral("/Payroll.xlsx");
     const QByteArray first = read_file(path);
     const QList<DetailedRow> plan = window_->detailed_plan();
 
     f_->folder.exec(QStringLiteral("insert into tqmxv_holidays (fqm_xv_holiday) values (?)"),
                     {to_db_date(QDate(2006, 1, 10))});
-    export_to(plans_);
+    export_to(disk_->work);
     QCOMPARE(read_file(path), first);
 
     f_->driver.show_tab(kTabs, Schedule::kHighLevelTab);
-    export_to(plans_);
+    export_to(disk_->work);
     QVERIFY(window_->detailed_plan() != plan);
     QVERIFY(read_file(path) != first);
     hand_over(QStringLiteral("window_after_tab_change"), path);
