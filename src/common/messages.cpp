@@ -40,4 +40,8 @@ void Messages::install(Messages* messages) {
     installed = messages;
 }
 
+void warn_failure(const QString& what, const QString& reason) {
+    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
+}
+
 } // namespace quorva

@@ -31,4 +31,8 @@ inline const QString kAppTitle = QStringLiteral("Quorva");
 // The title of the validation messages that do not carry the application's title.
 inline const QString kInformationTitle = QStringLiteral("Information");
 
+// A failed operation told in a warning titled "Quorva": what failed, a blank line, and the reason
+// the system or the database gave.
+void warn_failure(const QString& what, const QString& reason);
+
 } // namespace quorva

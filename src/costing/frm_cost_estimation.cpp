@@ -24,10 +24,6 @@ namespace quorva {
 
 namespace {
 
-void warn(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
 void inform(const QString& text) {
     Messages::current().information(kAppTitle, text);
 }
@@ -240,7 +236,7 @@ void frm_cost_estimation::fill_project_list() {
     cmb_proj_name->clear();
     const Result<QStringList> names = costing_.project_names();
     if (!names) {
-        warn(QStringLiteral("The list of projects could not be read."), names.error);
+        warn_failure(QStringLiteral("The list of projects could not be read."), names.error);
         return;
     }
     cmb_proj_name->addItems(names.value);
@@ -250,7 +246,7 @@ void frm_cost_estimation::fill_item_list() {
     txt_costitem->clear();
     const Result<QStringList> descriptions = items_.descriptions();
     if (!descriptions) {
-        warn(QStringLiteral("The cost items could not be read."), descriptions.error);
+        warn_failure(QStringLiteral("The cost items could not be read."), descriptions.error);
         return;
     }
     txt_costitem->addItems(descriptions.value);
@@ -276,7 +272,7 @@ void frm_cost_estimation::select_project() {
     const Result<std::optional<StoredCosting>> found = costing_.find_costing(name);
     if (!found || !found.value) {
         if (!found)
-            warn(QStringLiteral("The project could not be read."), found.error);
+            warn_failure(QStringLiteral("The project could not be read."), found.error);
         else
             inform(kWrongProjectOnSelect);
         // The figures and rows shown stay, and so does the name of the project they belong to.
@@ -300,7 +296,7 @@ void frm_cost_estimation::item_chosen() {
         return;
     const Result<std::optional<QString>> unitCost = items_.unit_cost(txt_costitem->currentText());
     if (!unitCost) {
-        warn(QStringLiteral("The cost item could not be read."), unitCost.error);
+        warn_failure(QStringLiteral("The cost item could not be read."), unitCost.error);
         return;
     }
     if (unitCost.value)
@@ -351,8 +347,9 @@ void frm_cost_estimation::save_costing() {
     const Result<CostingSave> saved =
         costing_.save_costing(name, costPerPd, lines_shown(rows_shown()));
     if (!saved) {
-        warn(QStringLiteral("The project costing could not be saved; nothing of it was stored."),
-             saved.error);
+        warn_failure(
+            QStringLiteral("The project costing could not be saved; nothing of it was stored."),
+            saved.error);
         return;
     }
     if (saved.value == CostingSave::NoProject) {

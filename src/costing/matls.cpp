@@ -20,14 +20,6 @@
 
 namespace quorva {
 
-namespace {
-
-void warn(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
-} // namespace
-
 matls::matls(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("matls"));
     setWindowTitle(QStringLiteral("Maintain Cost Items"));
@@ -120,7 +112,7 @@ void matls::fill_list() {
     matlist1->clear();
     const Result<QList<CostItem>> items = store_.items();
     if (!items) {
-        warn(QStringLiteral("The cost items could not be read."), items.error);
+        warn_failure(QStringLiteral("The cost items could not be read."), items.error);
         return;
     }
     QList<QTreeWidgetItem*> rows;
@@ -153,7 +145,7 @@ void matls::save_item() {
         return;
     const Result<StoreOutcome> saved = store_.save_item(description, unitCost);
     if (!saved) {
-        warn(QStringLiteral("The cost item could not be saved."), saved.error);
+        warn_failure(QStringLiteral("The cost item could not be saved."), saved.error);
         return;
     }
     start_again();
@@ -169,7 +161,7 @@ void matls::delete_item() {
     if (Messages::current().ask_ok_cancel(kAppTitle, deleting_question(description))) {
         const Result<int> deleted = store_.delete_item(description);
         if (!deleted) {
-            warn(QStringLiteral("The cost item could not be deleted."), deleted.error);
+            warn_failure(QStringLiteral("The cost item could not be deleted."), deleted.error);
             return;
         }
     }

@@ -217,10 +217,6 @@ bool Frm_Estimators::require_project() {
     return false;
 }
 
-void Frm_Estimators::report_failure(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
 void Frm_Estimators::report_missing_project() {
     Messages::current().information(
         kAppTitle,
@@ -265,9 +261,9 @@ void Frm_Estimators::save_component() {
     const Result<ComponentSaved> saved =
         store_.save_component(projectId_, check.component, figures_.factor, figures_.productivity);
     if (!saved) {
-        report_failure(QStringLiteral("The component could not be saved; nothing of it was "
-                                      "stored."),
-                       saved.error);
+        warn_failure(QStringLiteral("The component could not be saved; nothing of it was "
+                                    "stored."),
+                     saved.error);
         return;
     }
     if (saved.value.project == ProjectRow::Missing) {
@@ -322,7 +318,7 @@ void Frm_Estimators::delete_component() {
     const Result<bool> deleted = store_.delete_component(
         projectId_, e->cmb_module_name->currentText(), e->Txt_comp_Desc->text());
     if (!deleted) {
-        report_failure(QStringLiteral("The component could not be deleted."), deleted.error);
+        warn_failure(QStringLiteral("The component could not be deleted."), deleted.error);
         return;
     }
     e->cmd_delete->setVisible(false);
@@ -358,7 +354,7 @@ void Frm_Estimators::EP_VAF_Save() {
         store_.save_degree(projectId_, characteristic_index(vaf_tab->cmb_gsc->currentText()),
                            vaf_tab->cmb_deg_inf->currentIndex());
     if (!saved) {
-        report_failure(QStringLiteral("The rating could not be saved."), saved.error);
+        warn_failure(QStringLiteral("The rating could not be saved."), saved.error);
         return;
     }
     vaf_tab->show_rating(saved.value);
@@ -403,8 +399,8 @@ void Frm_Estimators::save_project() {
     show_figures();
     const Result<ProjectRow> saved = store_.save_estimate_figures(projectId_, figures_);
     if (!saved)
-        report_failure(QStringLiteral("The project could not be saved; nothing of it was stored."),
-                       saved.error);
+        warn_failure(QStringLiteral("The project could not be saved; nothing of it was stored."),
+                     saved.error);
     else if (saved.value == ProjectRow::Missing)
         report_missing_project();
 }

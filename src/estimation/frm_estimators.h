@@ -78,7 +78,6 @@ private:
     void take_productivity();
     void show_figures();
     bool require_project();
-    void report_failure(const QString& what, const QString& reason);
     void report_missing_project();
 
     ConClass con_;

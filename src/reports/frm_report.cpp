@@ -23,14 +23,6 @@ const QString Frm_Report::kSummaryReport = QStringLiteral("Summary Report");
 const QString Frm_Report::kDetailedReport = QStringLiteral("Detailed Report");
 const QString Frm_Report::kSelectProjectTechnique = QStringLiteral("Select Project Technique ");
 
-namespace {
-
-void warn(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
-} // namespace
-
 Frm_Report::Frm_Report(ReportPreviews& previews, QWidget* parent)
     : QWidget(parent), previews_(previews) {
     setObjectName(QStringLiteral("Frm_Report"));
@@ -169,7 +161,7 @@ void Frm_Report::fill_project_list(const QString& keep) {
         return;
     const Result<QStringList> names = store_.project_names();
     if (!names) {
-        warn(QStringLiteral("The list of projects could not be read."), names.error);
+        warn_failure(QStringLiteral("The list of projects could not be read."), names.error);
         return;
     }
     cmb_projName->addItems(names.value);
@@ -228,7 +220,7 @@ void Frm_Report::generate() {
     // A name that could not be read when the window opened is read now.
     if (!organisation_) {
         if (const SqlResult read = read_organisation(); !read) {
-            warn(QStringLiteral("The organisation's name could not be read."), read.error);
+            warn_failure(QStringLiteral("The organisation's name could not be read."), read.error);
             return;
         }
     }
@@ -241,7 +233,7 @@ void Frm_Report::generate() {
         const QString chosen = cmb_projName->currentText();
         const Result<std::optional<ProjectKey>> found = store_.project_by_name(chosen);
         if (!found) {
-            warn(QStringLiteral("The project could not be read."), found.error);
+            warn_failure(QStringLiteral("The project could not be read."), found.error);
             return;
         }
         if (!found.value) {
@@ -258,7 +250,7 @@ void Frm_Report::generate() {
     }
     const Result<ReportPreview*> shown = previews_.generate(request);
     if (!shown)
-        warn(QStringLiteral("The report could not be shown."), shown.error);
+        warn_failure(QStringLiteral("The report could not be shown."), shown.error);
 }
 
 } // namespace quorva

@@ -25,10 +25,6 @@ namespace {
 constexpr int kDateColumn = 1;
 constexpr int kDateRole = Qt::UserRole;
 
-void warn(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
 } // namespace
 
 holidays::holidays(QWidget* parent) : QWidget(parent) {
@@ -94,7 +90,7 @@ void holidays::fill_holiday_list() {
         return;
     const Result<QList<QDate>> read = HolidayStore(con_).holidays();
     if (!read) {
-        warn(QStringLiteral("The holidays could not be read."), read.error);
+        warn_failure(QStringLiteral("The holidays could not be read."), read.error);
         return;
     }
     // The items are made first and added at once: a list of thousands of holidays fills in one
@@ -121,7 +117,7 @@ void holidays::add_holiday() {
     }
     const Result<HolidayAdd> added = HolidayStore(con_).add_holiday(dt_hols->date());
     if (!added) {
-        warn(QStringLiteral("The holiday could not be added."), added.error);
+        warn_failure(QStringLiteral("The holiday could not be added."), added.error);
         return;
     }
     if (added.value == HolidayAdd::AlreadyAHoliday) {
@@ -152,8 +148,8 @@ void holidays::delete_holiday() {
         HolidayStore(con_).delete_holiday(item->data(kDateColumn, kDateRole).toDate());
     if (!deleted) {
         // Nothing was deleted: the list stays as it was.
-        warn(QStringLiteral("The holiday could not be deleted; nothing was deleted."),
-             deleted.error);
+        warn_failure(QStringLiteral("The holiday could not be deleted; nothing was deleted."),
+                     deleted.error);
         return;
     }
     if (deleted.value == 0)

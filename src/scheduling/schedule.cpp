@@ -113,7 +113,7 @@ void Schedule::fill_project_list(const QString& keep) {
     QComboBox* projects = high_level->cmb_proj_name;
     const Result<QStringList> read = store_.project_names();
     if (!read)
-        warn(QStringLiteral("The projects could not be read."), read.error);
+        warn_failure(QStringLiteral("The projects could not be read."), read.error);
     QStringList names = read.value;
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -174,10 +174,6 @@ void Schedule::forget_project() {
     gantt->show_no_project();
 }
 
-void Schedule::warn(const QString& what, const QString& reason) {
-    Messages::current().warning(kAppTitle, what + QStringLiteral("\n\n") + reason);
-}
-
 PhaseInputs Schedule::shown_inputs() const {
     return {efforts_, high_level->analysts(), high_level->programmers(),
             high_level->dt_prj_stdt->date()};
@@ -186,8 +182,9 @@ PhaseInputs Schedule::shown_inputs() const {
 bool Schedule::store_efforts(const PhaseEfforts& efforts) {
     const SqlResult stored = store_.save_phase_efforts(projectId_, efforts);
     if (!stored)
-        warn(QStringLiteral("The phase efforts could not be stored; the schedule is unchanged."),
-             stored.error);
+        warn_failure(
+            QStringLiteral("The phase efforts could not be stored; the schedule is unchanged."),
+            stored.error);
     return stored.ok;
 }
 
@@ -198,7 +195,7 @@ void Schedule::select_project() {
     const Result<std::optional<ScheduleProject>> found =
         store_.project_by_name(h->cmb_proj_name->currentText());
     if (!found) {
-        warn(QStringLiteral("The project could not be read."), found.error);
+        warn_failure(QStringLiteral("The project could not be read."), found.error);
         return;
     }
     if (!found.value || found.value->id.isEmpty()) {
@@ -207,7 +204,7 @@ void Schedule::select_project() {
     }
     const Result<std::optional<StoredSchedule>> stored = store_.schedule_row(found.value->id);
     if (!stored) {
-        warn(QStringLiteral("The project's schedule could not be read."), stored.error);
+        warn_failure(QStringLiteral("The project's schedule could not be read."), stored.error);
         return;
     }
     hasProject_ = true;
@@ -232,8 +229,9 @@ void Schedule::compute_phase_schedule() {
         return;
     const Result<HolidayCalendar> calendar = HolidayStore(con_).calendar();
     if (!calendar) {
-        warn(QStringLiteral("The holidays could not be read; the schedule was not computed."),
-             calendar.error);
+        warn_failure(
+            QStringLiteral("The holidays could not be read; the schedule was not computed."),
+            calendar.error);
         return;
     }
     compute_over(calendar.value);
@@ -292,8 +290,8 @@ void Schedule::save_schedule() {
         store_.save_schedule(projectId_, {h->dt_prj_stdt->date(), efforts_, h->analysts(),
                                           h->programmers(), h->txt_tot_sch_pd->text()});
     if (!saved)
-        warn(QStringLiteral("The schedule could not be saved; nothing of it was stored."),
-             saved.error);
+        warn_failure(QStringLiteral("The schedule could not be saved; nothing of it was stored."),
+                     saved.error);
 }
 
 void Schedule::tab_changed(int index) {
@@ -313,13 +311,14 @@ void Schedule::build_detailed_schedule() {
     }
     const Result<QList<TemplateRow>> tasks = store_.template_rows();
     if (!tasks) {
-        warn(QStringLiteral("The activity template could not be read."), tasks.error);
+        warn_failure(QStringLiteral("The activity template could not be read."), tasks.error);
         return;
     }
     const Result<HolidayCalendar> calendar = HolidayStore(con_).calendar();
     if (!calendar) {
-        warn(QStringLiteral("The holidays could not be read; the detailed schedule was not built."),
-             calendar.error);
+        warn_failure(
+            QStringLiteral("The holidays could not be read; the detailed schedule was not built."),
+            calendar.error);
         return;
     }
     // The activities rest on the phase plan of what the first tab shows, over the same holidays,
@@ -347,9 +346,10 @@ std::optional<PreparedReport> Schedule::gantt_chart_report() {
         return std::nullopt;
     const Result<std::optional<CompanyDetails>> company = CompanyStore(con_).first_details();
     if (!company) {
-        warn(QStringLiteral("The organisation's details could not be read; the chart was not "
-                            "printed."),
-             company.error);
+        warn_failure(
+            QStringLiteral("The organisation's details could not be read; the chart was not "
+                           "printed."),
+            company.error);
         return std::nullopt;
     }
     return gantt_report(gantt->geometry(), company.value ? company.value->name : QString(),
@@ -384,7 +384,7 @@ void Schedule::export_gantt_chart() {
     paper.setOrientation(QPageLayout::Landscape);
     const ExportOutcome written = export_pdf(*report, paper, path);
     if (!written.ok)
-        warn(QStringLiteral("The chart could not be exported."), written.error);
+        warn_failure(QStringLiteral("The chart could not be exported."), written.error);
 }
 
 } // namespace quorva

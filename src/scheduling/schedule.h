@@ -93,7 +93,6 @@ private:
     void compute_over(const HolidayCalendar& holidays);
     PhaseInputs shown_inputs() const;
     bool store_efforts(const PhaseEfforts& efforts);
-    void warn(const QString& what, const QString& reason);
     std::optional<PreparedReport> gantt_chart_report();
 
     ReportPreviews* previews_;
