@@ -1,22 +1,16 @@
 #pragma once
 
+#include "common/file_paths.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 struct sqlite3;
 
-// Files and connections as backup and restore see them: where a path really leads, whether two
-// paths name one file, and the SQLite connection under a window's Qt connection.
+// Files and connections as backup and restore see them: the files beside a database and the SQLite
+// connection under a window's Qt connection (where paths lead comes from common/file_paths.h).
 namespace quorva {
-
-// Where a path leads once every symbolic link in it is followed, absolute and without "." or "..".
-// A link that points nowhere leads to the path it names.
-QString resolved_path(const QString& path);
-
-// Whether two paths name one file: they lead to the same place, or name the same device and inode
-// (a hard link).
-bool same_file(const QString& first, const QString& second);
 
 // The files SQLite keeps beside a database while it writes: its rollback journal, write-ahead log
 // and shared-memory index.

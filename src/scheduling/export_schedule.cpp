@@ -2,6 +2,7 @@
 
 #include "common/app_paths.h"
 #include "common/dates.h"
+#include "common/file_paths.h"
 #include "common/text.h"
 #include "scheduling/xlsx_writer.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace quorva {
 
@@ -43,16 +43,6 @@ XlsxRow sheet_row(const ExportRow& row) {
 
 bool is_control(QChar c) {
     return c.category() == QChar::Other_Control;
-}
-
-// Whether two paths name one file (through links too).
-bool same_file(const QString& a, const QString& b) {
-    struct stat first;
-    struct stat second;
-    if (::stat(QFile::encodeName(a).constData(), &first) != 0 ||
-        ::stat(QFile::encodeName(b).constData(), &second) != 0)
-        return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 ExportFailure export_failure(XlsxFailure failure) {
